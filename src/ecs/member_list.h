@@ -1,0 +1,97 @@
+// The entities that match one filter, in the order in which they joined. The world keeps the list up to date.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ecs/world.h"
+
+namespace ecs {
+
+class MemberList {
+ public:
+  MemberList() = default;  // of no world, and always empty
+  MemberList(World& world, std::vector<ComponentId> included, std::vector<ComponentId> excluded);
+
+  bool IsOver(const std::vector<ComponentId>& included, const std::vector<ComponentId>& excluded) const {
+    return _included == included && _excluded == excluded;
+  }
+
+  int Count() const { return _count; }
+  Entity First() const;
+  Entity Last() const;
+
+  void JoinIfMatching(std::uint32_t index) {
+    for (const ComponentId component : _included) {
+      if (!_world->Has(index, component)) return;
+    }
+    for (const ComponentId component : _excluded) {
+      if (_world->Has(index, component)) return;
+    }
+    if (index >= _places.size()) _places.resize(index + 1, kNone);
+    _places[index] = static_cast<std::uint32_t>(_members.size());
+    _members.push_back(index);
+    ++(_walks > 0 ? _waiting : _count);
+  }
+
+  // A member leaves a hole, so that the others keep their order and a walk keeps its place.
+  void Leave(std::uint32_t index) {
+    if (index >= _places.size() || _places[index] == kNone) return;
+    const std::uint32_t place = std::exchange(_places[index], kNone);
+    --(place < End() ? _count : _waiting);
+    _members[place] = kNone;
+    if (_walks == 0) Tidy();
+  }
+
+  // Places stay put from the first BeginWalk to the last EndWalk. Returns the place at which the walk ends.
+  std::size_t BeginWalk() {
+    if (_walks++ == 0) _walkEnd = _members.size();
+    return _walkEnd;
+  }
+
+  void EndWalk() {
+    if (--_walks > 0) return;
+    _count += std::exchange(_waiting, 0);
+    Tidy();
+  }
+
+  bool IsHole(std::size_t place) const { return _members[place] == kNone; }
+
+  Entity EntityAt(std::size_t place) const {
+    const std::uint32_t index = _members[place];
+    return {_world->_anchor, index, _world->_slots[index].Generation};
+  }
+
+  template <class T>
+  T& ComponentAt(std::size_t place) const {
+    return _world->_pools[kComponentId<T>].template At<T>(_members[place]);
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  std::size_t End() const { return _walks > 0 ? _walkEnd : _members.size(); }
+
+  // Closing the holes only once they outnumber the members keeps leaving at a constant cost on average.
+  void Tidy() {
+    if (_count == 0) {
+      _members.clear();
+    } else if (_members.size() > 2 * static_cast<std::size_t>(_count)) {
+      CloseHoles();
+    }
+  }
+  void CloseHoles();
+
+  int _count = 0;
+  int _waiting = 0;  // joined during a walk: they stand at or after _walkEnd and don't count yet
+  int _walks = 0;
+  std::size_t _walkEnd = 0;
+  World* _world = nullptr;              // followed only while there are members, and they end with the world
+  std::vector<std::uint32_t> _members;  // entity indices, kNone for a hole
+  std::vector<std::uint32_t> _places;   // by entity index: its place in _members, or kNone
+  std::vector<ComponentId> _included;
+  std::vector<ComponentId> _excluded;
+};
+
+}  // namespace ecs
