@@ -1,0 +1,86 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/storage/file_descriptor.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kLargestSavedFile = size_t{16} << 20;  // bytes
+
+[[noreturn]] void ThrowError(const std::filesystem::path& path, int error = errno) {
+  throw std::system_error(error, std::generic_category(), path.string());
+}
+
+void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen()) ThrowError(path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) ThrowError(path);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  if (fsync(file.Number()) != 0) ThrowError(path);
+}
+
+// `path` itself stays in place throughout. A backup that cannot be made is no reason to lose the new content.
+void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  std::filesystem::remove(backup, error);
+  std::filesystem::create_hard_link(path, backup, error);
+  if (error) std::filesystem::copy_file(path, backup, error);  // not every file system has links
+}
+
+// Makes a rename survive a power cut, where the file system allows it.
+void SyncFolder(const std::filesystem::path& folder) {
+  const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
+  if (handle.IsOpen()) fsync(handle.Number());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSavedFile(const std::filesystem::path& path) {
+  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen()) ThrowError(path);
+
+  std::string bytes;
+  std::array<char, 16384> block{};
+  while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) ThrowError(path);
+    bytes.append(block.data(), static_cast<size_t>(count));
+    if (bytes.size() > kLargestSavedFile) ThrowError(path, EFBIG);
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const std::filesystem::path& backup) {
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) ThrowError(folder, error.value());
+
+  try {
+    WriteAndSync(temporary, bytes);
+    if (!backup.empty()) KeepBackup(path, backup);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowError(path);
+  } catch (const std::system_error&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  SyncFolder(folder);
+}
+
+}  // namespace engine

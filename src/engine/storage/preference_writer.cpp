@@ -1,0 +1,53 @@
+#include "engine/storage/preference_writer.h"
+
+#include <exception>
+#include <utility>
+
+namespace engine {
+namespace {
+
+PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const PreferenceValues& snapshot) {
+  try {
+    SavePreferences(folder, snapshot);
+    return {};
+  } catch (const std::exception& error) {
+    return {.Succeeded = false, .Reason = error.what()};
+  }
+}
+
+}  // namespace
+
+PreferenceWriter::PreferenceWriter(std::filesystem::path folder)
+    : _folder(std::move(folder)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+void PreferenceWriter::Submit(PreferenceValues snapshot) {
+  const std::scoped_lock lock(_mutex);
+  _waiting = std::move(snapshot);
+  _changed.notify_all();
+}
+
+void PreferenceWriter::WaitUntilIdle() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return !_waiting && !_isWriting; });
+}
+
+std::optional<PreferenceWriter::Outcome> PreferenceWriter::TakeOutcome() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_outcome, std::nullopt);
+}
+
+void PreferenceWriter::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [this] { return _waiting.has_value(); })) {
+    const PreferenceValues snapshot = *std::exchange(_waiting, std::nullopt);
+    _isWriting = true;
+    lock.unlock();
+    Outcome outcome = Write(_folder, snapshot);
+    lock.lock();
+    _outcome = std::move(outcome);
+    _isWriting = false;
+    _changed.notify_all();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/storage/preferences.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/storage/preference_writer.h"
+#include "engine/storage/save_folder.h"
+
+namespace engine {
+namespace {
+
+// Globals end after the scenes, so the last save includes what objects store as they are destroyed.
+struct EnginePreferences {
+  PreferenceStore Store{Saves()};
+  Subscription Frames = Phases().EndOfFrame.Subscribe([this] { Store.EndFrame(); });
+  Subscription Suspensions = App().Suspending.Subscribe([this] { Store.FlushAndWait(); });
+
+  ~EnginePreferences() { Store.FlushAndWait(); }
+};
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(SaveFolder& folder)
+    : _folder(folder),
+      _values(LoadPreferences(folder.Path())),
+      _writer(std::make_unique<PreferenceWriter>(folder.Path())) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+  const auto entry = _values.find(key);
+  return entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Require(std::isfinite(value), "The preference \"{}\" cannot be {}", key, value);
+  Set(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+  const auto entry = _values.find(key);
+  if (entry != _values.end() && entry->second == value) return;
+  _values.insert_or_assign(std::string(key), std::move(value));
+  _hasUnsavedChanges = true;
+}
+
+void PreferenceStore::EndFrame() {
+  ReportWrites();
+  if (std::exchange(_isFlushRequested, false) && std::exchange(_hasUnsavedChanges, false)) _writer->Submit(_values);
+}
+
+void PreferenceStore::FlushAndWait() {
+  _writer->WaitUntilIdle();  // if the write under way fails, this flush must know to try again
+  Flush();
+  EndFrame();
+  _writer->WaitUntilIdle();
+  ReportWrites();
+}
+
+void PreferenceStore::ReportWrites() {
+  const auto outcome = _writer->TakeOutcome();
+  if (!outcome) return;
+  if (outcome->Succeeded) return _folder.ReportWriteSuccess();
+  _hasUnsavedChanges = true;
+  _folder.ReportWriteFailure(outcome->Reason);
+}
+
+PreferenceStore& Preferences() { return Global<EnginePreferences>().Store; }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The preference store: integers, floats and strings by key, kept in the save folder as `preferences.json`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/preference_file.h"
+
+namespace engine {
+
+class PreferenceWriter;
+class SaveFolder;
+
+// Main thread only. A key that is absent, or holds a value of another type, reads as the fallback.
+class PreferenceStore {
+ public:
+  explicit PreferenceStore(SaveFolder& folder);
+  ~PreferenceStore();
+
+  bool HasKey(std::string_view key) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);  // throws unless the value is finite
+  void SetString(std::string_view key, std::string_view value);
+
+  // Asks for the store to be saved. The snapshot is taken when the frame ends, once however often it was asked for, so
+  // that what one frame changed (a price paid, the thing bought) reaches the disk together or not at all.
+  void Flush() { _isFlushRequested = true; }
+
+  // For the engine: hands a requested snapshot to the writer thread, without waiting for the disk.
+  void EndFrame();
+  // For the engine, between frames: saves now and returns when the write has ended.
+  void FlushAndWait();
+
+ private:
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, PreferenceValue value);
+  void ReportWrites();
+
+  SaveFolder& _folder;
+  PreferenceValues _values;
+  std::unique_ptr<PreferenceWriter> _writer;
+  bool _isFlushRequested = false;
+  bool _hasUnsavedChanges = false;
+};
+
+// The store of the running engine. It is also saved when the game quits or goes to the background.
+PreferenceStore& Preferences();
+
+}  // namespace engine
