@@ -1,0 +1,47 @@
+#include "engine/device/device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/application.h"
+
+namespace engine {
+namespace {
+
+bool LeadsOutside(const ifaddrs& interface) {
+  if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING)) return false;
+  return interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6;
+}
+
+std::filesystem::path PathFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+}  // namespace
+
+bool IsInternetReachable() {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return false;
+  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+  for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
+    if (LeadsOutside(*interface)) return true;
+  }
+  return false;
+}
+
+std::filesystem::path DefaultDataPath() {
+  const std::filesystem::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
+  if (dataHome.is_absolute()) return dataHome / "orvendale";
+  const std::filesystem::path home = PathFromEnvironment("HOME");
+  if (home.empty()) throw std::runtime_error("there is no home folder to save in: name one with --save-dir");
+  return home / ".local/share/orvendale";
+}
+
+const std::filesystem::path& PersistentDataPath() { return App().SaveDir; }
+
+}  // namespace engine

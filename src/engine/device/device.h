@@ -1,0 +1,17 @@
+// What the game may ask about the machine that it runs on.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Whether a network interface other than the loopback is up and has an address. Nothing is sent to find out.
+bool IsInternetReachable();
+
+// Where saves go unless the command line names a folder: `$XDG_DATA_HOME/orvendale`.
+std::filesystem::path DefaultDataPath();
+
+// The save folder of the running engine. `Saves().Write` replaces a file in it safely.
+const std::filesystem::path& PersistentDataPath();
+
+}  // namespace engine
