@@ -51,6 +51,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}  // only if OnCreate ran
 
+  // The object was moved to another parent, or to another place among its siblings.
+  virtual void OnParentChanged() {}
+
   // After WatchTransform: the object's world placement changed since it was last read. Called in the middle of the
   // change, so only take note of it.
   virtual void OnTransformChanged() {}

@@ -1,0 +1,10 @@
+// The content types of localisation.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterLocalizationTypes(TypeRegistry& types);
+
+}  // namespace engine

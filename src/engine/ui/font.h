@@ -1,0 +1,64 @@
+// The game's typeface: kerned glyphs for a string, and their pictures, drawn into one atlas when first asked for.
+// Lengths are in ems, so they are multiplied by a text's size.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/overlay.h"
+#include "engine/ui/distance_field.h"
+
+namespace engine {
+
+struct ShapedGlyph {
+  std::uint32_t Id = 0;    // 0 when the typeface lacks the character
+  char32_t Character = 0;  // the character that it shows
+  int Index = 0;           // that character's place in the string, counted in characters
+  float Advance = 0;       // to the next glyph, kerning included
+  glm::vec2 Offset{0};
+};
+
+struct GlyphPicture {
+  glm::vec2 Min{0}, Max{0};            // from the pen on the baseline, with a margin of `Font::kReach` all round
+  glm::vec2 AtlasMin{0}, AtlasMax{0};  // the atlas texels of those two corners
+
+  bool IsBlank() const { return Min == Max; }
+};
+
+class Font {
+ public:
+  static constexpr int kPixelsPerEm = 56;
+  static constexpr int kSpreadPixels = 12;
+  // How far from a glyph's edge its distance field reaches, which limits an outline's width.
+  static constexpr float kReach = static_cast<float>(kSpreadPixels) / kPixelsPerEm;
+  static constexpr float kCapitalHeight = 0.714f;
+
+  // Throws when the typeface is not installed.
+  Font();
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  std::vector<ShapedGlyph> Shape(std::string_view utf8);
+  const GlyphPicture& Picture(std::uint32_t glyphId);
+
+  const GlyphBitmap& Atlas() const { return _atlas; }
+
+ private:
+  struct Face;
+
+  GlyphPicture DrawPicture(std::uint32_t glyphId);
+  glm::ivec2 AddToAtlas(const GreyBitmap& field);
+
+  std::unique_ptr<Face> _face;
+  std::unordered_map<std::uint32_t, GlyphPicture> _pictures;
+  GlyphBitmap _atlas;
+  glm::ivec2 _shelfCursor{0};  // where the next picture goes
+  int _shelfHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The content types of the interface.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace engine
