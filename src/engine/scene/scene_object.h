@@ -40,6 +40,7 @@ class SceneObject final : public Object {
   bool IsActiveSelf() const { return _activeSelf; }
   bool IsActive() const { return _active; }  // it and all its ancestors are switched on, in a scene
   void SetActive(bool active);
+  uint32_t TimesDeactivated() const { return _timesDeactivated; }  // how often IsActive has turned false
 
   // Hierarchy.
   Scene* GetScene() const;
@@ -196,6 +197,7 @@ class SceneObject final : public Object {
   bool _active = false;
   bool _doomed = false;
   bool _hasTransformWatchers = false;
+  uint32_t _timesDeactivated = 0;
   SceneObject* _parent = nullptr;
   Scene* _scene = nullptr;  // of a root only
   List _children;

@@ -1,0 +1,58 @@
+// An animation clip: keyed properties of the objects below an animator, and events. docs/content.md gives the format.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/track.h"
+#include "engine/content/asset.h"
+
+namespace engine {
+
+enum class AnimatedProperty { Offset, Rotation, Scale, Active, Tint, Alpha, Fill };
+
+// One property of one object.
+struct AnimationChannel {
+  std::string Path;  // from the animator's object
+  AnimatedProperty Property = AnimatedProperty::Offset;
+  bool IsOptional = false;  // the object may be missing
+
+  bool operator==(const AnimationChannel& other) const { return Path == other.Path && Property == other.Property; }
+};
+
+struct ClipTrack {
+  AnimationChannel Channel;
+  Track Keys;
+
+  // A rotation comes as a quaternion's x, y, z and w, and `active` as 0 or 1.
+  Vec4 Sample(float time) const;
+};
+
+struct AnimationEvent {
+  float Time = 0;  // seconds
+  std::string Message;
+};
+
+// At home in content/animation/.
+class AnimationClip final : public Asset {
+ public:
+  float Length() const { return _length; }  // seconds, above 0
+  bool IsLooping() const { return _loop; }
+  const std::vector<ClipTrack>& Tracks() const { return _tracks; }
+  const std::vector<AnimationEvent>& Events() const { return _events; }  // in order of time
+
+ protected:
+  void Read(const Node& document, Reader& reader) override;
+
+ private:
+  void ReadTracksOf(const Node& object, Reader& reader);
+  Track ReadTrack(const Node& keys, AnimatedProperty property, Reader& reader) const;
+  float ReadTime(const Node& item, Reader& reader) const;
+
+  float _length = 1;
+  bool _loop = false;
+  std::vector<ClipTrack> _tracks;
+  std::vector<AnimationEvent> _events;
+};
+
+}  // namespace engine

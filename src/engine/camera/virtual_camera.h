@@ -1,0 +1,100 @@
+// The camera rig: virtual cameras say where the view could be, and a brain moves the real camera between them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/content/enum.h"
+#include "engine/core/curve.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class BlendStyle {
+  Cut = 0,
+  EaseInOut = 1,
+  EaseIn = 2,
+  EaseOut = 3,
+  HardIn = 4,
+  HardOut = 5,
+  Linear = 6,
+  Custom = 7
+};
+ENGINE_DESCRIBE_ENUM(BlendStyle, Cut, EaseInOut, EaseIn, EaseOut, HardIn, HardOut, Linear, Custom)
+
+struct CameraBlend {
+  BlendStyle style = BlendStyle::EaseInOut;
+  float time = 2;  // seconds
+  Curve curve;     // of the style Custom
+
+  void Describe(Fields& fields);
+
+  // How much of the new camera shows after that many seconds.
+  float ShareAt(float elapsed) const;
+};
+
+struct CameraView {
+  Vec3 Position = kZero;
+  Quat Rotation = kIdentity;
+  float FieldOfView = 0;  // vertical, degrees
+};
+
+// Of those that are enabled, the one enabled last is live.
+class VirtualCamera final : public Component {
+ public:
+  Ref<SceneObject> follow;    // without one it stays where it is
+  Ref<SceneObject> lookAt;    // without one it keeps its direction
+  Vec3 followOffset = kZero;  // metres, in world axes
+  Vec3 lookAtOffset = kZero;
+  float damping = 0;  // seconds in which it makes up nearly all of a lag
+  float fieldOfView = 45;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Stands beside a Camera. A change of the live camera, or of its targets, is blended from the view of that moment.
+class CameraBrain final : public Component {
+ public:
+  CameraBlend defaultBlend;  // a blend under way keeps the one that it began with
+
+  // The brain that shows the virtual cameras, or null.
+  static CameraBrain* Find();
+
+  void Describe(Fields& fields) override;
+  void Validate(ContentCheck& check) const override;
+
+  Ref<VirtualCamera> LiveCamera() const;
+  bool IsBlending() const { return _shots.size() > 1; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Roster;
+
+  // A virtual camera with the targets that it had when it went live, which it keeps following while it fades out.
+  struct Shot {
+    Ref<VirtualCamera> Source;
+    Ref<SceneObject> Follow;
+    Ref<SceneObject> LookAt;
+    CameraBlend Blend;
+    float Elapsed = 0;
+    CameraView View;
+    std::optional<Vec3> Aim;  // the point it looks at, once it has found its place
+
+    void Advance(float seconds);
+  };
+
+  void Step();
+  void BeginShotIfChanged();
+
+  std::vector<Shot> _shots;  // each blends in over those before it
+};
+
+}  // namespace engine
