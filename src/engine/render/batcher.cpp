@@ -1,0 +1,113 @@
+#include "engine/render/batcher.h"
+
+#include <algorithm>
+#include <span>
+#include <tuple>
+
+#include "engine/render/frustum.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kFewestInstancedVertices = 300;  // fewer are cheaper to copy than to give a draw
+constexpr float kShortestDrop = 3;                     // metres that any shadow is taken to fall
+
+// How far a box's shadow may travel before it meets the ground.
+Vec3 ShadowSweep(const Bounds& box, const Lighting& light) {
+  const float drop = std::max(box.Max.y - light.GroundLevel, kShortestDrop);
+  return light.SunDirection * (drop / std::max(-light.SunDirection.y, 0.1F));
+}
+
+Instance ToInstance(const DrawItem& item) {
+  const Mat4 rows = glm::transpose(item.Matrix);
+  return {{rows[0], rows[1], rows[2]}, Vec4(Vec3(item.Tint), item.Glow)};
+}
+
+}  // namespace
+
+const Batches& Batcher::Build(const Snapshot& snapshot, Painter& painter) {
+  _batches.Instances.assign(1, ToInstance({}));
+  _batches.Instanced.clear();
+  _batches.Stream.Clear();
+  Cull(snapshot, painter);
+  InstanceHeaviest();
+  StreamSolid();
+  StreamTransparent();
+  return _batches;
+}
+
+void Batcher::Cull(const Snapshot& snapshot, Painter& painter) {
+  _solid.clear();
+  _streamed.clear();
+  _transparent.clear();
+  const Frustum frustum(snapshot.Eye.ViewProjection());
+  for (const DrawItem& item : snapshot.Items) {
+    const Bounds box = item.Source->Box.Transformed(item.Matrix);
+    const bool faded = item.Tint.a < 1;
+    const bool casts = item.CastsShadows && !faded && snapshot.Light.ShadowDistance > 0;
+    if (!frustum.Touches(box, casts ? ShadowSweep(box, snapshot.Light) : Vec3(0))) continue;
+
+    const Role role = !casts ? Role::Seen : frustum.Touches(box) ? Role::SeenAndCasting : Role::Casting;
+    const Entry entry{&item, &painter.Paint(item), role, (snapshot.Eye.View * Vec4(box.Center(), 1)).z};
+    if (role != Role::Casting && (faded || !entry.Painted->Transparent.Indices.empty())) _transparent.push_back(entry);
+    if (faded || entry.Painted->Solid.Indices.empty()) continue;
+    // A mirrored item's triangles must be turned over, which only copying can do.
+    (Mirrors(item.Matrix) ? _streamed : _solid).push_back(entry);
+  }
+}
+
+void Batcher::InstanceHeaviest() {
+  std::ranges::stable_sort(_solid, {}, [](const Entry& entry) { return std::tuple(entry.Painted->Id, entry.Use); });
+  using Group = std::span<const Entry>;
+  std::vector<Group> groups;
+  for (auto first = _solid.begin(); first != _solid.end();) {
+    const auto end = std::find_if(first, _solid.end(), [&](const Entry& e) { return e.Painted != first->Painted; });
+    groups.emplace_back(first, end);
+    first = end;
+  }
+  const auto weight = [](Group group) { return group.size() * group.front().Painted->Solid.Vertices.size(); };
+  std::ranges::stable_sort(groups, std::greater(), weight);
+
+  for (const Group group : groups) {
+    if (_batches.Instanced.size() == kMaxInstancedBatches || weight(group) < kFewestInstancedVertices) {
+      _streamed.insert(_streamed.end(), group.begin(), group.end());
+      continue;
+    }
+    InstancedBatch& batch = _batches.Instanced.emplace_back(InstancedBatch{group.front().Painted, {}});
+    for (const Entry& entry : group) {
+      _batches.Instances.push_back(ToInstance(*entry.Item));
+      Extend(batch.Instances, entry.Use, _batches.Instances.size() - 1, _batches.Instances.size());
+    }
+  }
+}
+
+void Batcher::StreamSolid() {
+  std::ranges::stable_sort(_streamed, {}, &Entry::Use);
+  _batches.SolidIndices = {};
+  for (const Entry& entry : _streamed) {
+    const std::size_t first = _batches.Stream.Indices.size();
+    _batches.Stream.Append(entry.Painted->Solid, *entry.Item);
+    Extend(_batches.SolidIndices, entry.Use, first, _batches.Stream.Indices.size());
+  }
+}
+
+void Batcher::StreamTransparent() {
+  std::ranges::stable_sort(_transparent, std::greater(), &Entry::Depth);
+  const int first = static_cast<int>(_batches.Stream.Indices.size());
+  for (const Entry& entry : _transparent) {
+    if (entry.Item->Tint.a < 1) _batches.Stream.Append(entry.Painted->Solid, *entry.Item);
+    _batches.Stream.Append(entry.Painted->Transparent, *entry.Item);
+  }
+  _batches.TransparentIndices = {first, static_cast<int>(_batches.Stream.Indices.size()) - first};
+}
+
+void Batcher::Extend(PassRanges& ranges, Role role, std::size_t first, std::size_t end) {
+  const auto extend = [&](Range& range) {
+    if (range.Count == 0) range.First = static_cast<int>(first);
+    range.Count = static_cast<int>(end) - range.First;
+  };
+  if (role != Role::Casting) extend(ranges.Seen);
+  if (role != Role::Seen) extend(ranges.Casting);
+}
+
+}  // namespace engine

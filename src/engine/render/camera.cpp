@@ -1,0 +1,59 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/content/check.h"
+#include "engine/content/fields.h"
+#include "engine/core/application.h"
+
+namespace engine {
+
+void Camera::Describe(Fields& fields) {
+  fields("fieldOfView", fieldOfView);
+  fields("narrowestAspect", narrowestAspect);
+  fields("nearClip", nearClip);
+  fields("farClip", farClip);
+}
+
+void Camera::Validate(ContentCheck& check) const {
+  check.Expect(fieldOfView > 0 && fieldOfView < 180, *this, "`fieldOfView` must be between 0 and 180");
+  check.Expect(nearClip > 0 && nearClip < farClip, *this, "`nearClip` must be between 0 and `farClip`");
+}
+
+Viewpoint Camera::ViewpointFor(Int2 screenSize) const {
+  const Vec2 half = HalfExtent(screenSize) * nearClip;
+  return {glm::translate(glm::mat4_cast(glm::conjugate(Owner().Rotation())), -Owner().Position()),
+          glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  const Vec3 local = glm::conjugate(Owner().Rotation()) * (world - Owner().Position());
+  const Vec2 fromMiddle = local.z == 0 ? Vec2(0) : Vec2(local) / (HalfExtent(Screen().Size()) * local.z);
+  return {fromMiddle * 0.5F + 0.5F, local.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+  const Vec3 direction((Vec2(viewport) * 2.0F - 1.0F) * HalfExtent(Screen().Size()), 1);
+  return Owner().Position() + Owner().Rotation() * (direction * viewport.z);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) { return screen / Vec3(Screen().Size(), 1); }
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) { return viewport * Vec3(Screen().Size(), 1); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  const Vec3 far = ScreenToWorldPoint({screen, farClip});
+  return {ScreenToWorldPoint({screen, nearClip}), Normalized(far - Owner().Position())};
+}
+
+Vec2 Camera::HalfExtent(Int2 screenSize) const {
+  const float aspect = static_cast<float>(screenSize.x) / static_cast<float>(screenSize.y);
+  const float width = std::tan(glm::radians(fieldOfView) / 2) * std::max(aspect, narrowestAspect);
+  return {width, width / aspect};
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/model.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/content/check.h"
+#include "engine/content/palette.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE_ENUM(ShapeKind, box, cylinder, cone, sphere, wedge, prism, torus)
+ENGINE_DESCRIBE_ENUM(ModelPiece::Ring::Axis, x, y, z)
+ENGINE_DESCRIBE_ENUM(ModelPiece::Mirror, none, x, z, xz)
+
+namespace {
+
+constexpr int kMostSides = 64;
+constexpr int kMostCopies = 10'000;  // of one piece
+
+void Check(bool condition, const Node& piece, std::string_view key, std::string_view rule) {
+  const Node* field = piece.Find(key);
+  if (!condition) (field ? *field : piece).Fail(fmt::format("`{}` {}", key, rule));
+}
+
+void CheckShape(const Node& node, const Shape& shape) {
+  Check(!shape.color.empty(), node, "color", "is not set");
+  RequirePaletteName(shape.color, node.Find("color")->Where);
+  Check(glm::all(glm::greaterThan(shape.size, kZero)), node, "size", "must be above 0 on every axis");
+  Check(shape.sides >= 3 && shape.sides <= kMostSides, node, "sides", fmt::format("must be from 3 to {}", kMostSides));
+  Check(shape.arc > 0 && shape.arc <= 360, node, "arc", "must be above 0 and at most 360");
+  Check(shape.taper >= 0, node, "taper", "can't be negative");
+  Check(shape.bevel >= 0, node, "bevel", "can't be negative");
+  Check(shape.glow >= 0 && shape.glow <= 1, node, "glow", "must be from 0 to 1");
+}
+
+void CheckCopies(const Node& node, const ModelPiece& piece) {
+  const Vec3 grid = piece.repeat.count;
+  const float copies = grid.x * grid.y * grid.z * static_cast<float>(piece.ring.count);
+  Check(glm::all(glm::greaterThan(grid, kZero)), node, "repeat", "needs counts of 1 or more");
+  Check(piece.ring.count > 0, node, "ring", "needs a count of 1 or more");
+  if (copies > kMostCopies) node.Fail(fmt::format("more than {} copies", kMostCopies));
+}
+
+// Adds a copy of all placements so far for each of `count` - 1 steps.
+void Multiply(std::vector<Mat4>& placements, int count, const std::function<Mat4(float)>& step) {
+  const std::size_t originals = placements.size();
+  for (int copy = 1; copy < count; ++copy) {
+    const Mat4 matrix = step(static_cast<float>(copy));
+    for (std::size_t i = 0; i < originals; ++i) placements.push_back(matrix * placements[i]);
+  }
+}
+
+Vec3 UnitAxis(int axis) { return glm::mat3(1)[axis]; }
+
+}  // namespace
+
+void ModelPiece::Grid::Describe(Fields& fields) {
+  fields("count", count);
+  fields("step", step);
+}
+
+void ModelPiece::Ring::Describe(Fields& fields) {
+  fields("count", count);
+  fields("axis", axis);
+  fields("center", center);
+}
+
+void ModelPiece::Describe(Fields& fields) {
+  fields("shape", shape.kind);
+  fields("color", shape.color);
+  fields("size", shape.size);
+  fields("bevel", shape.bevel);
+  fields("taper", shape.taper);
+  fields("sides", shape.sides);
+  fields("thickness", shape.thickness);
+  fields("arc", shape.arc);
+  fields("jitter", shape.jitter);
+  fields("shade", shape.shade);
+  fields("glow", shape.glow);
+  fields("seed", shape.seed);
+  fields("model", model);
+  fields("recolor", recolor);
+  fields("position", position);
+  fields("rotation", rotation);
+  fields("scale", scale);
+  fields("repeat", repeat);
+  fields("ring", ring);
+  fields("mirror", mirror);
+}
+
+std::vector<Mat4> ModelPiece::Placements() const {
+  std::vector<Mat4> placements{ComposeMatrix(position, rotation, scale)};
+  for (int axis = 0; axis < 3; ++axis) {
+    Multiply(placements, repeat.count[axis],
+             [&](float copy) { return glm::translate(Mat4(1), UnitAxis(axis) * repeat.step * copy); });
+  }
+  Multiply(placements, ring.count, [&](float copy) {
+    const Quat turn = AngleAxis(360 * copy / static_cast<float>(ring.count), UnitAxis(static_cast<int>(ring.axis)));
+    return ComposeMatrix(ring.center - turn * ring.center, turn, kOne);
+  });
+  const auto reflect = [&](Vec3 signs) { Multiply(placements, 2, [&](float) { return glm::scale(Mat4(1), signs); }); };
+  if (mirror == Mirror::x || mirror == Mirror::xz) reflect({-1, 1, 1});
+  if (mirror == Mirror::z || mirror == Mirror::xz) reflect({1, 1, -1});
+  return placements;
+}
+
+void IconPose::Describe(Fields& fields) {
+  fields("rotation", rotation);
+  fields("zoom", zoom);
+}
+
+void Model::Describe(Fields& fields) {
+  fields("shapes", shapes);
+  fields("icon", icon);
+}
+
+void Model::Validate(ContentCheck& check) const {
+  check.Expect(GetMesh().TriangleCount() > 0, *this, "the model has no shapes");
+  check.Expect(icon.zoom > 0, *this, "the icon's `zoom` must be above 0");
+}
+
+const Mesh& Model::GetMesh() const {
+  if (_mesh) return *_mesh;
+  if (_isMerging) throw ContentError(Source(), "the model contains itself");
+  _isMerging = true;
+  _mesh = Merge(&Model::GetMesh);
+  _isMerging = false;
+  return *_mesh;
+}
+
+Mesh Model::Merge(const std::function<const Mesh&(const Model&)>& meshOf) const {
+  Mesh merged;
+  for (const ModelPiece& piece : shapes) {
+    const Mesh shape = piece.model ? Mesh{} : BuildShape(piece.shape);
+    const Mesh& mesh = piece.model ? meshOf(*piece.model) : shape;
+    for (const Mat4& placement : piece.Placements()) merged.Append(mesh, placement, piece.recolor);
+  }
+  return merged;
+}
+
+void FieldCodec<ModelPiece>::Read(const Node& node, ModelPiece& value, Reader& reader) {
+  reader.ReadFields(node, [&](Fields& fields) { value.Describe(fields); });
+  const bool isShape = node.Find("shape") != nullptr;
+  if (isShape == (node.Find("model") != nullptr)) node.Fail("expected either `shape` or `model`");
+  if (isShape) CheckShape(node, value.shape);
+  CheckCopies(node, value);
+}
+
+void FieldCodec<Recolor>::Read(const Node& node, Recolor& value, Reader& /*reader*/) {
+  value.clear();
+  for (const Node& item : node.AsMap()) {
+    RequirePaletteName(item.Key, item.KeyWhere);
+    RequirePaletteName(item.AsText(), item.Where);
+    value[item.Key] = item.AsText();
+  }
+}
+
+void RequirePaletteName(const std::string& name, const Location& where) {
+  if (!Palette::Find(name)) throw ContentError(where, fmt::format("the palette has no colour `{}`", name));
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/scene_pass.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/frustum.h"
+#include "engine/render/scene_shaders.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShadowSpread = 0.9F;     // texels between a point and its samples
+constexpr float kShadowOffset = 1.3F;     // texels along the normal
+constexpr float kShadowFadeStart = 0.9F;  // of the covered distance
+constexpr int kMaxLamps = 12;
+constexpr Range kIdentityInstance{0, 1};
+
+constexpr DrawState kSolid{.Depth = DepthMode::TestAndWrite, .CullBackFaces = true};
+constexpr DrawState kBehindSolid{.Depth = DepthMode::Test};
+constexpr DrawState kTransparent{.Depth = DepthMode::Test, .Blend = true, .CullBackFaces = true};
+
+std::string WithInputs(std::string_view vertex) { return fmt::format("{}{}", kPlacedVertex, vertex); }
+
+std::string LitHeader(bool lamps) {
+  return fmt::format("#define MAX_LAMPS {}\n{}", kMaxLamps, lamps ? "#define LAMPS" : "");
+}
+
+// The line that is 0 at `from` and 1 at `to`, as slope and offset.
+Vec2 Ramp(float from, float to) { return from == to ? Vec2(0, 1) : Vec2(1, -from) / (to - from); }
+
+void UploadGeometry(TriangleBuffer& buffer, const Geometry& geometry, TriangleBuffer::Usage usage) {
+  buffer.Upload(std::as_bytes(std::span(geometry.Vertices)), geometry.Indices, usage);
+  SetAttributes(0, sizeof(PaintedVertex),
+                {{3, GL_FLOAT, offsetof(PaintedVertex, Position)},
+                 {4, GL_BYTE, offsetof(PaintedVertex, NormalAndGlow)},
+                 {4, GL_UNSIGNED_BYTE, offsetof(PaintedVertex, Color)}});
+}
+
+// Of the lamps that shine into view, those nearest to its middle.
+std::vector<LampLight> LampsInView(const Snapshot& snapshot) {
+  const Frustum frustum(snapshot.Eye.ViewProjection());
+  std::vector<LampLight> lamps;
+  std::ranges::copy_if(snapshot.Lamps, std::back_inserter(lamps), [&](const LampLight& lamp) {
+    return frustum.Touches({lamp.Position - lamp.Range, lamp.Position + lamp.Range});
+  });
+  std::ranges::stable_sort(
+      lamps, {}, [&](const LampLight& lamp) { return glm::length(Vec2(snapshot.Eye.View * Vec4(lamp.Position, 1))); });
+  if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
+  return lamps;
+}
+
+void SetLamps(const Program& program, const std::vector<LampLight>& lamps) {
+  std::vector<Vec4> places;
+  std::vector<Vec4> colors;
+  for (const LampLight& lamp : lamps) {
+    places.emplace_back(lamp.Position, 1 / (lamp.Range * lamp.Range));
+    colors.emplace_back(lamp.Color, 1);
+  }
+  program.Set("lampCount", static_cast<int>(lamps.size()));
+  program.Set("lampPlaces", places);
+  program.Set("lampColors", colors);
+}
+
+}  // namespace
+
+ScenePass::ScenePass(int shadowResolution)
+    : _shadowResolution(shadowResolution),
+      _shadowMap(Int2(shadowResolution), GL_DEPTH_COMPONENT16),
+      _caster("", WithInputs(kCasterVertex), kCasterFragment),
+      _lit(LitHeader(false), WithInputs(kLitVertex), kLitFragment),
+      _lampLit(LitHeader(true), WithInputs(kLitVertex), kLitFragment),
+      _sky(kSkyFragment) {}
+
+void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop backdrop, DrawStats& stats) {
+  if (_painter.SetScheme(snapshot.Scheme)) _meshes.clear();
+  const Batches& batches = _batcher.Build(snapshot, _painter);
+  Upload(batches);
+
+  kSolid.Apply();
+  ShadowFit fit;
+  if (snapshot.Light.ShadowDistance > 0) {
+    fit = FitShadows(snapshot.Eye, snapshot.Light, _shadowResolution);
+    DrawShadows(batches, fit, stats);
+  }
+
+  target.Bind();
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const Program& lit = UseLitProgram(snapshot, fit);
+  DrawSolid(batches, &PassRanges::Seen, stats);
+  if (backdrop == Backdrop::Sky) DrawSky(snapshot, stats);
+
+  kTransparent.Apply();
+  lit.Use();
+  DrawTriangles(_stream, batches.TransparentIndices, kIdentityInstance, stats);
+}
+
+void ScenePass::Upload(const Batches& batches) {
+  for (const InstancedBatch& batch : batches.Instanced) {
+    const auto [mesh, isNew] = _meshes.try_emplace(batch.Painted->Id);
+    if (isNew) UploadGeometry(mesh->second, batch.Painted->Solid, TriangleBuffer::Usage::Kept);
+  }
+  UploadGeometry(_stream, batches.Stream, TriangleBuffer::Usage::Streamed);
+  glBindBuffer(GL_ARRAY_BUFFER, _instances.Id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(batches.Instances).size_bytes()),
+               batches.Instances.data(), GL_STREAM_DRAW);
+}
+
+void ScenePass::DrawShadows(const Batches& batches, const ShadowFit& fit, DrawStats& stats) {
+  _shadowMap.Whole().Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  _caster.Use();
+  _caster.Set("viewProjection", fit.ViewProjection);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5F, 4);
+  DrawSolid(batches, &PassRanges::Casting, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit) const {
+  const Lighting& light = snapshot.Light;
+  const std::vector<LampLight> lamps = LampsInView(snapshot);
+  const Program& program = lamps.empty() ? _lit : _lampLit;
+  program.Use();
+  program.Set("viewProjection", snapshot.Eye.ViewProjection());
+  program.Set("toDepth", glm::row(snapshot.Eye.View, 2));
+
+  program.Set("toSun", -light.SunDirection);
+  program.Set("sun", light.Sun);
+  program.Set("skyAmbient", light.SkyAmbient);
+  program.Set("groundAmbient", light.GroundAmbient);
+  program.Set("underground", light.Underground);
+  program.Set("undergroundRamp", Vec4(Ramp(light.GroundLevel, light.GroundLevel - light.UndergroundDepth), 0, 0));
+  program.Set("haze", Vec4(light.Horizon, light.HazeAmount));
+  program.Set("hazeAndShadowRamps",
+              Vec4(Ramp(light.HazeStart, light.HazeEnd), Ramp(fit.Distance * kShadowFadeStart, fit.Distance)));
+  SetLamps(program, lamps);
+
+  const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
+  _shadowMap.Image().Bind(0);
+  program.Set("toShadowMap", clipToTexture * fit.ViewProjection);
+  program.Set("shadowOffset", kShadowOffset * fit.TexelSize);
+  program.Set("shadowSpread", kShadowSpread / static_cast<float>(_shadowResolution));
+  return program;
+}
+
+void ScenePass::DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawStats& stats) {
+  for (const InstancedBatch& batch : batches.Instanced) {
+    const Range indices{0, static_cast<int>(batch.Painted->Solid.Indices.size())};
+    DrawTriangles(_meshes.at(batch.Painted->Id), indices, batch.Instances.*pass, stats);
+  }
+  DrawTriangles(_stream, batches.SolidIndices.*pass, kIdentityInstance, stats);
+}
+
+void ScenePass::DrawSky(const Snapshot& snapshot, DrawStats& stats) const {
+  kBehindSolid.Apply();
+  _sky.Use();
+  _sky.Set("zenith", snapshot.Light.Zenith);
+  _sky.Set("horizon", snapshot.Light.Horizon);
+  _sky.Set("toRay", glm::inverse(snapshot.Eye.Projection * Mat4(glm::mat3(snapshot.Eye.View))));
+  _sky.Draw();
+  stats.CountDraw(1);
+}
+
+void ScenePass::DrawTriangles(const TriangleBuffer& buffer, Range indices, Range instances, DrawStats& stats) const {
+  if (indices.Count == 0 || instances.Count == 0) return;
+  constexpr std::size_t kRow = sizeof(Vec4);
+  buffer.Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, _instances.Id());
+  SetAttributes(3, sizeof(Instance),
+                {{4, GL_FLOAT, 0}, {4, GL_FLOAT, kRow}, {4, GL_FLOAT, 2 * kRow}, {4, GL_FLOAT, 3 * kRow}},
+                instances.First * sizeof(Instance), true);
+  glDrawElementsInstanced(GL_TRIANGLES, indices.Count, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(indices.First * sizeof(std::uint32_t)), instances.Count);
+  stats.CountDraw(indices.Count / 3 * instances.Count);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The content types of drawing.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterRenderTypes(TypeRegistry& types);
+
+}  // namespace engine
