@@ -1,0 +1,10 @@
+// The content types of navigation.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterNavigationTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The content types of physics.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace engine
