@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/global.h"
@@ -57,6 +58,7 @@ class Application {
   int TargetFrameRate = 0;        // 0: as fast as the display allows
   int VSyncCount = 1;
   bool AudioPaused = false;
+  std::string DecimalSeparator = ".";  // a window sets the one of the user's number format
 
   Event<bool> PauseChanged;  // true on going to the background
   Event<bool> FocusChanged;

@@ -1,8 +1,10 @@
 #include "engine/device/device.h"
 
 #include <ifaddrs.h>
+#include <langinfo.h>
 #include <net/if.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -43,5 +45,13 @@ std::filesystem::path DefaultDataPath() {
 }
 
 const std::filesystem::path& PersistentDataPath() { return App().SaveDir; }
+
+std::string UserDecimalSeparator() {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (locale == nullptr) return ".";
+  std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return separator;
+}
 
 }  // namespace engine

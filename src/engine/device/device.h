@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -13,5 +14,8 @@ std::filesystem::path DefaultDataPath();
 
 // The save folder of the running engine. `Saves().Write` replaces a file in it safely.
 const std::filesystem::path& PersistentDataPath();
+
+// Of the number format that the environment names; "." if it names none that is installed.
+std::string UserDecimalSeparator();
 
 }  // namespace engine

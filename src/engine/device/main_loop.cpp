@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/application.h"
+#include "engine/device/device.h"
 #include "engine/device/haptics.h"
 #include "engine/device/window.h"
 #include "engine/engine.h"
@@ -48,6 +49,7 @@ void TakeEvents(Window& window) {
 
 int RunMainLoop(Engine& engine, Window& window, const std::function<void()>& draw) {
   Haptics().SetMotor([&window](HapticPulse pulse) { window.Rumble(pulse); });
+  App().DecimalSeparator = UserDecimalSeparator();
   FrameTimer timer;
   for (TakeEvents(window); !App().ExitStatus(); TakeEvents(window)) {
     if (App().IsPaused()) {

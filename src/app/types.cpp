@@ -1,0 +1,17 @@
+#include "app/types.h"
+
+#include "app/app_startup.h"
+#include "app/game_factory.h"
+#include "engine/content/registry.h"
+#include "frame/types.h"
+#include "mechanic/resources/types.h"
+
+namespace app {
+
+void RegisterTypes(engine::TypeRegistry& types) {
+  frame::RegisterFrameTypes(types);
+  mechanic::RegisterResourceTypes(types);
+  types.AddAll<AppStartup, MyServicesProvider>();
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "mechanic/resources/ui_helpers.h"
+
+#include "frame/text_formatting.h"
+
+namespace mechanic {
+namespace {
+
+constexpr float kHiddenScale = 0.01F;
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 1;
+
+}  // namespace
+
+engine::Tween TweeningHelpers::ActivateObjectWithUpScale(engine::Ref<engine::SceneObject> object,
+                                                         float animationDuration) {
+  object->SetLocalScale(engine::Vec3(kHiddenScale));
+  object->SetActive(true);
+  return engine::TweenScale(object, engine::kOne, animationDuration).SetEase(engine::Ease::OutBack);
+}
+
+engine::Tween TweeningHelpers::DeactivateObjectWithDownScale(engine::Ref<engine::SceneObject> object,
+                                                             float animationDuration) {
+  return engine::TweenScale(object, engine::Vec3(kHiddenScale), animationDuration)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete([object] { object->SetActive(false); });
+}
+
+void UIHelpers::PunchScaleUIUpdate(engine::Ref<engine::SceneObject> rect, bool punchUp) {
+  engine::CompleteTweens(rect);
+  const engine::Vec3 punch(punchUp ? PunchScaleUIAnimationPower : -PunchScaleUIAnimationPower);
+  engine::TweenPunchScale(rect, punch, PunchScaleUIAnimationDuration, kPunchVibrato, kPunchElasticity);
+}
+
+std::string UIHelpers::GetAbbreviatedMoneyCount(int value) {
+  return frame::TextFormattingHelpers::GetAbbreviatedMoneyCount(value);
+}
+
+}  // namespace mechanic
