@@ -48,6 +48,7 @@ class EngineTest : public testing::Test {
   ~EngineTest() override;
 
   void SetUp() override { Restart(); }
+  void TearDown() override { Quit(); }  // while the members of the fixture still exist
 
   // Adds the types that the test's content uses; the engine's own are there.
   virtual void RegisterTypes(engine::TypeRegistry& /*types*/) {}

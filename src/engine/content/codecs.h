@@ -9,7 +9,9 @@ template <class T, class... Candidates>
 concept OneOf = (std::same_as<T, Candidates> || ...);
 
 template <class T>
-requires OneOf<T, bool, int32_t, uint32_t, int64_t, uint64_t, float, double, std::string>
+concept Scalar = OneOf<T, bool, int32_t, uint32_t, int64_t, uint64_t, float, double, std::string>;
+
+template <Scalar T>
 struct FieldCodec<T> {
   static void Read(const Node& node, T& value, Reader& reader);
   static Node Write(const T& value);

@@ -49,8 +49,7 @@ class Reader {
   // Saved records may hold members that this version doesn't know.
   void IgnoreUnknownFields() { _ignoresUnknownFields = true; }
 
-  // `skip` names a key of the map that is not one of the fields.
-  void ReadFields(const Node& map, const Description& describe, std::string_view skip = {});
+  void ReadFields(const Node& map, const Description& describe);
 
   // Runs one step, keeping the ContentError that it throws for ThrowFaults.
   void Attempt(const std::function<void()>& step);

@@ -99,7 +99,7 @@ class ContentLibrary {
   std::string FullPath(std::string_view path, const std::type_info& type) const;
   std::optional<std::filesystem::path> Locate(std::string_view fileWithExtension) const;
   Entry& Fetch(std::string_view file, const Location& usedAt);
-  const ContentType& TypeOf(const Node& document, std::string_view file) const;
+  std::unique_ptr<Asset> MakeAsset(Node& document, const ContentType* implied) const;
   Asset& Keep(std::unique_ptr<Asset> asset, std::string name);
   static void Fill(Asset& asset, const Node& document);
 

@@ -18,8 +18,7 @@ class Palette final : public Asset {
   // Null if the content has no palette or no such name.
   static const Color* Find(std::string_view name);
 
- protected:
-  void Read(const Node& document, Reader& reader) override;
+  void Describe(Fields& fields) override;
 };
 
 }  // namespace engine

@@ -180,8 +180,10 @@ class SceneObject final : public Object {
   std::unique_ptr<SceneObject> CloneStructure(std::vector<std::pair<Object*, Object*>>& pairs) const;
   List& Siblings() const;
   std::unique_ptr<SceneObject> Detach();
+  SceneObject& Insert(std::unique_ptr<SceneObject> child);
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
+  static void Notify(const std::vector<Component*>& affected);
   void MarkMoved();
   void RefreshWorldPlacement() const;
   void DestroyNow();

@@ -1,0 +1,112 @@
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/content/fields.h"
+#include "engine/content/palette.h"
+
+namespace engine {
+namespace {
+
+template <class T, class... Base>
+bool Parse(std::string_view text, T& value, Base... base) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value, base...);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+template <class T>
+T ReadNumber(const Node& node) {
+  T value{};
+  if (node.Type != Node::Kind::Plain || !Parse(node.Text, value) || !std::isfinite(static_cast<double>(value))) {
+    node.Fail(std::is_integral_v<T> ? "expected a whole number within range" : "expected a number");
+  }
+  return value;
+}
+
+Color ReadHexColor(const Node& node) {
+  const std::string_view digits = std::string_view(node.Text).substr(1);
+  uint32_t bits = 0;
+  if ((digits.size() != 6 && digits.size() != 8) || !Parse(digits, bits, 16))
+    node.Fail("expected #rrggbb or #rrggbbaa");
+  if (digits.size() == 6) bits = bits << 8U | 0xffU;
+  const auto channel = [&](unsigned shift) { return static_cast<float>(bits >> shift & 0xffU) / 255; };
+  return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+Color ReadColor(const Node& node) {
+  if (node.AsText().starts_with('#')) return ReadHexColor(node);
+  const Color* named = Palette::Find(node.Text);
+  if (named == nullptr) node.Fail(fmt::format("the palette has no colour `{}`", node.Text));
+  return *named;
+}
+
+Curve::Key ReadCurveKey(const Node& node) {
+  const std::vector<Node>& numbers = node.AsList();
+  if (numbers.size() < 2 || numbers.size() > 4) node.Fail("expected [time, value] and at most two slopes");
+  Curve::Key key{ReadNumber<float>(numbers[0]), ReadNumber<float>(numbers[1]), {}, {}};
+  if (numbers.size() > 2) {
+    key.SlopeIn = ReadNumber<float>(numbers[2]);
+    key.SlopeOut = ReadNumber<float>(numbers.back());
+  }
+  return key;
+}
+
+}  // namespace
+
+template <Scalar T>
+void FieldCodec<T>::Read(const Node& node, T& value, Reader& /*reader*/) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    value = node.IsNull() ? "" : node.AsText();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (node.Type != Node::Kind::Plain || (node.Text != "true" && node.Text != "false")) {
+      node.Fail("expected true or false");
+    }
+    value = node.Text == "true";
+  } else {
+    value = ReadNumber<T>(node);
+  }
+}
+
+template <Scalar T>
+Node FieldCodec<T>::Write(const T& value) {
+  return Node::Of(std::is_same_v<T, std::string> ? Node::Kind::String : Node::Kind::Plain, fmt::format("{}", value));
+}
+
+template struct FieldCodec<bool>;
+template struct FieldCodec<int32_t>;
+template struct FieldCodec<uint32_t>;
+template struct FieldCodec<int64_t>;
+template struct FieldCodec<uint64_t>;
+template struct FieldCodec<float>;
+template struct FieldCodec<double>;
+template struct FieldCodec<std::string>;
+
+void FieldCodec<Quat>::Read(const Node& node, Quat& value, Reader& reader) {
+  Vec3 degrees{};
+  FieldCodec<Vec3>::Read(node, degrees, reader);
+  value = Euler(node.IsScalar() ? degrees * kUp : degrees);
+}
+
+void FieldCodec<Color>::Read(const Node& node, Color& value, Reader& /*reader*/) {
+  if (node.IsList() && node.Items.size() != 2) node.Fail("expected [colour, alpha]");
+  value = node.IsList() ? ReadColor(node.Items[0]).WithAlpha(ReadNumber<float>(node.Items[1])) : ReadColor(node);
+}
+
+void FieldCodec<Curve>::Read(const Node& node, Curve& value, Reader& /*reader*/) {
+  if (node.IsScalar()) {
+    value = Curve(ReadNumber<float>(node));
+    return;
+  }
+  std::vector<Curve::Key> keys;
+  for (const Node& item : node.AsList()) {
+    const Curve::Key key = ReadCurveKey(item);
+    if (!keys.empty() && key.Time <= keys.back().Time) item.Fail("the keys of a curve must rise in time");
+    keys.push_back(key);
+  }
+  if (keys.empty()) node.Fail("a curve needs a key");
+  value = Curve(std::move(keys));
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/types.h"
+
+#include "engine/content/palette.h"
+#include "engine/content/registry.h"
+#include "engine/content/template.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+  types.Add<Template>().Home("templates");
+  types.Add<SceneFile>().Home("scenes");
+  types.AddAll<SceneList, Palette>();
+}
+
+}  // namespace engine
