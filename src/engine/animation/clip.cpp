@@ -60,7 +60,7 @@ void AnimationClip::Read(const Node& document, Reader& reader) {
     fields("tracks", tracks);
     fields("events", events);
   };
-  reader.ReadFields(document, describe, "name");
+  reader.ReadFields(document, describe);
   if (_length <= 0) document.Fail("a clip's length must be above 0");
 
   for (const Node& object : tracks.Entries()) reader.Attempt([&] { ReadTracksOf(object, reader); });

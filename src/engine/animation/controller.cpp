@@ -186,7 +186,7 @@ void AnimatorController::Read(const Node& document, Reader& reader) {
     fields("parameters", parameters);
     fields("layers", layers);
   };
-  reader.ReadFields(document, describe, "name");
+  reader.ReadFields(document, describe);
   if (layers.Items().empty()) document.Fail("a controller needs a layer");
 
   GraphReader graph(_graph, reader);
