@@ -45,7 +45,7 @@ Lighting StudioLight() {
 
 Snapshot Portrait(const Model& model) {
   const Mesh& mesh = model.GetMesh();
-  const Mat4 pose = glm::mat4_cast(model.icon.rotation);
+  const Mat4 pose = glm::mat4_cast(model.icon.Turn());
   Bounds box;
   for (const MeshVertex& vertex : mesh.Vertices) box.Encapsulate(TransformPoint(pose, vertex.Position));
   if (box.IsEmpty()) box = {-kOne, kOne};

@@ -110,6 +110,10 @@ void IconPose::Describe(Fields& fields) {
   fields("zoom", zoom);
 }
 
+Quat IconPose::Turn() const {
+  return AngleAxis(rotation.z, kForward) * AngleAxis(rotation.x, kRight) * AngleAxis(rotation.y, kUp);
+}
+
 void Model::Describe(Fields& fields) {
   fields("shapes", shapes);
   fields("icon", icon);

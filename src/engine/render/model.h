@@ -51,10 +51,13 @@ struct ModelPiece {
 };
 
 struct IconPose {
-  Quat rotation = Euler({-25, 35, 0});  // of the model, which is seen looking along +Z
-  float zoom = 1;                       // 1 fills the icon
+  Vec3 rotation{-25, 35, 0};  // degrees; the model is seen looking along +Z
+  float zoom = 1;             // 1 fills the icon
 
   void Describe(Fields& fields);
+
+  // As on a turntable: spun about Y, tipped about X, then rolled about Z.
+  Quat Turn() const;
 };
 
 // At home in content/models/. Needs no graphics context.
