@@ -62,7 +62,8 @@ TEST_F(ModelTest, MistakesAreReportedWithTheirPlace) {
            {"{shape: box, color: grass, size: [1, 0, 1]}", "`size` must be above 0"},
            {"{shape: box, color: grass, repeat: {count: 2000}}", "copies"},
        }) {
-    EXPECT_THAT([&, piece = piece] { MeshOf(piece); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    const auto load = [&, piece = piece] { MeshOf(piece); };
+    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }
 
