@@ -3,6 +3,7 @@
 #include "engine/content/palette.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
+#include "engine/render/types.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<Template>().Home("templates");
   types.Add<SceneFile>().Home("scenes");
   types.AddAll<SceneList, Palette>();
+  RegisterRenderTypes(types);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Model>().Home("models/");
+  types.Add<Model>().Home("models");
   types.Add<MeshRenderer>().Shorthand("model");
   types.AddAll<Camera, Environment, Lamp, Landscape>();
 }
