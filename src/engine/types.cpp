@@ -3,6 +3,8 @@
 #include "engine/content/palette.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
+#include "engine/navigation/types.h"
+#include "engine/physics/types.h"
 #include "engine/render/types.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<SceneFile>().Home("scenes");
   types.AddAll<SceneList, Palette>();
   RegisterRenderTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterNavigationTypes(types);
 }
 
 }  // namespace engine
