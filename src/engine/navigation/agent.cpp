@@ -176,16 +176,21 @@ void NavMeshAgent::Walk(float distance) {
     return;
   }
   for (int corner = 0; corner < kMaxCornersAFrame && distance > 0; ++corner) {
-    Vec3 step = Flat(_corners.front() - _place->Position);
-    const float toCorner = glm::length(step);
-    if (toCorner > distance) {
-      const Walker walker{_place->Position, step / toCorner * _pace, radius};
-      step = GiveWay(walker, _route->Goal.Position, Navigation().WalkersBeside(*this)) * distance;
-    }
+    const Vec3 toCorner = Flat(_corners.front() - _place->Position);
+    const float length = glm::length(toCorner);
+    const Vec3 step = length > distance ? Swerved(toCorner / length, distance) : toCorner;
     _place = NavPlace{Navigation().Map().Floors().Slide(*_place, _place->Position + step, _corridor)};
     RefreshCorners();
-    distance -= toCorner;
+    distance -= length;
   }
+}
+
+// It swerves only where there is room: sliding along an edge could take it back the way it came.
+Vec3 NavMeshAgent::Swerved(Vec3 forward, float distance) const {
+  const Walker walker{_place->Position, forward * _pace, radius};
+  const std::optional<Vec3> aside = GiveWay(walker, _route->Goal.Position, Navigation().WalkersBeside(*this));
+  const bool hasRoom = aside && Navigation().Map().Floors().IsClear(*_place, _place->Position + *aside * distance);
+  return (hasRoom ? *aside : forward) * distance;
 }
 
 void NavMeshAgent::Turn(Vec3 heading, float seconds) {

@@ -34,10 +34,11 @@ float SwerveFor(const Walker& walker, Vec3 forward, Vec3 goal, const Walker& oth
 
 }  // namespace
 
-Vec3 GiveWay(const Walker& walker, Vec3 goal, std::span<const Walker> others) {
+std::optional<Vec3> GiveWay(const Walker& walker, Vec3 goal, std::span<const Walker> others) {
   const Vec3 forward = Normalized(walker.Velocity);
   float swerve = 0;
   for (const Walker& other : others) swerve += SwerveFor(walker, forward, goal, other);
+  if (swerve == 0) return std::nullopt;
   return Normalized(forward + glm::cross(kUp, forward) * std::clamp(swerve, -kSharpestSwerve, kSharpestSwerve));
 }
 

@@ -283,6 +283,12 @@ void NavMesh::FindCorners(const MeshPoint& from, Vec3 to, Corridor& corridor, st
   _tiles->PullString(from.Position, to, corridor, corners);
 }
 
+bool NavMesh::IsClear(const MeshPoint& from, Vec3 target) const {
+  dtRaycastHit hit{};
+  _tiles->Query.raycast(from.Polygon, &from.Position.x, &target.x, &_tiles->Filter, 0, &hit);
+  return hit.t >= 1;
+}
+
 MeshPoint NavMesh::Slide(const MeshPoint& from, Vec3 target, Corridor& corridor) const {
   std::array<PolygonId, kMaxCrossed> crossed;
   int count = 0;

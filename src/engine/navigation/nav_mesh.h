@@ -45,6 +45,9 @@ class NavMesh {
   // The turning points of the shortest walk through a corridor, ending with `to`. Straightens the corridor as well.
   void FindCorners(const MeshPoint& from, Vec3 to, Corridor& corridor, std::vector<Vec3>& corners) const;
 
+  // Whether the straight way to `target` stays on the mesh.
+  bool IsClear(const MeshPoint& from, Vec3 target) const;
+
   // Goes towards `target`, sliding along the mesh's edge. A corridor that is not empty is kept in step.
   MeshPoint Slide(const MeshPoint& from, Vec3 target, Corridor& corridor) const;
 

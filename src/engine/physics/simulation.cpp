@@ -13,6 +13,7 @@ constexpr float kGravity = 9.81F;
 constexpr float kFriction = 0.7F;
 constexpr float kSpinDamping = 0.3F;       // brings rolling things to rest
 constexpr float kContactDistance = 0.01F;  // solid shapes this close are touching
+constexpr float kSmallestBody = 0.02F;     // half its size; a smaller one never comes to rest
 constexpr float kSweepLift = 0.05F;        // keeps a swept shape clear of the floor that it stands on
 constexpr float kFloorNormalY = 0.5F;      // what faces upwards more than this is walked on, not into
 constexpr float kGrazing = 0.01F;          // the sine of the angle under which a sweep only brushes a wall
@@ -42,7 +43,7 @@ struct Entry : btRigidBody {
   }
 
   std::unique_ptr<btCollisionShape> MakeVolume() {
-    const Vec3 half = Shape.HalfSize;
+    const Vec3 half = glm::max(Shape.HalfSize, IsSimulated() ? kSmallestBody : 0);
     switch (Shape.Form) {
       case CollisionShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(half));
       case CollisionShape::Kind::Sphere: return std::make_unique<btSphereShape>(half.x);

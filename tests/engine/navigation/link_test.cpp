@@ -1,6 +1,5 @@
 #include "engine/navigation/link.h"
 
-
 #include "engine/core/random.h"
 #include "navigation_fixture.h"
 

@@ -37,7 +37,8 @@ children:
   void Bake() const { level->RequireComponent<engine::NavMeshSurface>().BuildNavMesh(); }
 
   engine::NavMeshAgent& SpawnAgent(engine::Vec3 position) {
-    auto& agent = Spawn("components: [NavMeshAgent: {speed: 5, acceleration: 30}]").RequireComponent<engine::NavMeshAgent>();
+    auto& agent =
+        Spawn("components: [NavMeshAgent: {speed: 5, acceleration: 30}]").RequireComponent<engine::NavMeshAgent>();
     agent.Warp(position);
     return agent;
   }

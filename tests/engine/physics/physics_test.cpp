@@ -30,7 +30,8 @@ class PhysicsTest : public support::EngineTest {
   }
 
   void SpawnGround() {
-    ground = Spawn("{name: Ground, components: [BoxCollider: {layer: Floor, size: [80, 1, 80], center: [0, -0.5, 0]}]}");
+    ground =
+        Spawn("{name: Ground, components: [BoxCollider: {layer: Floor, size: [80, 1, 80], center: [0, -0.5, 0]}]}");
   }
 
   Rigidbody& SpawnWalker() {
@@ -39,7 +40,8 @@ name: Walker
 components:
   - Rigidbody: {isKinematic: true}
   - CapsuleCollider: {radius: 0.3, height: 1.6, center: [0, 0.8, 0]}
-)").RequireComponent<Rigidbody>();
+)")
+        .RequireComponent<Rigidbody>();
   }
 
   Rigidbody& SpawnFragment(Vec3 position) {
@@ -60,9 +62,10 @@ TEST_F(PhysicsTest, BoundsFollowTheObjectAndItsParent) {
     std::string Collider;
     Vec3 Size;
   };
-  for (const auto& [collider, size] : {Case{"BoxCollider: {size: [1, 2, 3], center: [0, 0, 1]}", {6, 6, 1}},
-                                       Case{"SphereCollider: {radius: 1, center: [0, 0, 1]}", {6, 6, 6}},
-                                       Case{"CapsuleCollider: {radius: 0.5, height: 2, center: [0, 0, 1]}", {2, 6, 2}}}) {
+  for (const auto& [collider, size] :
+       {Case{"BoxCollider: {size: [1, 2, 3], center: [0, 0, 1]}", {6, 6, 1}},
+        Case{"SphereCollider: {radius: 1, center: [0, 0, 1]}", {6, 6, 6}},
+        Case{"CapsuleCollider: {radius: 0.5, height: 2, center: [0, 0, 1]}", {2, 6, 2}}}) {
     SCOPED_TRACE(collider);
     SceneObject& parent = Spawn("{rotation: 90, children: [{scale: [1, 3, 2], components: [" + collider + "]}]}");
     const Collider& shape = *parent.GetComponentInChildren<Collider>();
@@ -127,7 +130,8 @@ TEST_F(PhysicsTest, ASweepIsStoppedByWallsAndNothingElse) {
 }
 
 TEST_F(PhysicsTest, ATriggerTellsBothSidesOnceForEachEntry) {
-  SceneObject& zone = Spawn("{name: Zone, position: [5, 0, 5], components: [SphereCollider: {radius: 2, isTrigger: true}]}");
+  SceneObject& zone =
+      Spawn("{name: Zone, position: [5, 0, 5], components: [SphereCollider: {radius: 2, isTrigger: true}]}");
   SceneObject& walker = SpawnWalker().Owner();
   const ContactLog& zoneLog = zone.AddComponent<ContactLog>();
   const ContactLog& walkerLog = walker.AddComponent<ContactLog>();
