@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/core/application.h"
 
@@ -35,10 +36,18 @@ void InputDevices::QueueReleaseOfAll() {
   for (const Key key : kKeys) Queue(KeyInput{.Code = key, .IsDown = false});
 }
 
+Subscription InputDevices::CaptureForInterface() {
+  std::shared_ptr<void> capture = _capture.expired() ? std::make_shared<bool>() : _capture.lock();
+  _capture = capture;
+  return Subscription(std::move(capture));
+}
+
 void InputDevices::BeginFrame() {
   _pointerInputs.clear();
   _primaryButton = {.Held = _primaryButton.Held};
   for (ButtonState& key : _keys) key = {.Held = key.Held};
+  _isCaptured = !_capture.expired();
+  if (_isCaptured && _primaryButton.Held) PassToGame({PointerChange::Canceled, _pointer.Position, _pointer.Device});
   Changed.Invoke();
 
   while (!_queue.empty() && !MustWait(_queue.front())) {
@@ -54,17 +63,25 @@ bool InputDevices::MustWait(const QueuedInput& input) const {
 }
 
 void InputDevices::Apply(const PointerInput& input) {
-  const bool isHeld = _primaryButton.Held;
+  const bool isHeld = _isDevicePressed;
   if (input.Change == PointerChange::Canceled) {
     if (!isHeld) return;
-    _pointer.Change = PointerChange::Canceled;
+    _devicePointer.Change = PointerChange::Canceled;
   } else {
-    if (isHeld && (input.Device != _pointer.Device || input.Change == PointerChange::Pressed)) return;
+    if (isHeld && (input.Device != _devicePointer.Device || input.Change == PointerChange::Pressed)) return;
     if (!isHeld && input.Change == PointerChange::Released) return;
-    _pointer = input;
+    _devicePointer = input;
   }
+  if (input.Change != PointerChange::Moved) _isDevicePressed = input.Change == PointerChange::Pressed;
+  _pointerInputs.push_back(_devicePointer);
+
+  const bool isHiddenPress = isHeld && !_primaryButton.Held;
+  if (!_isCaptured && !isHiddenPress) PassToGame(_devicePointer);
+}
+
+void InputDevices::PassToGame(const PointerInput& input) {
+  _pointer = input;
   if (input.Change != PointerChange::Moved) SetHeld(_primaryButton, input.Change == PointerChange::Pressed);
-  _pointerInputs.push_back(_pointer);
 }
 
 void InputDevices::Apply(const KeyInput& input) { SetHeld(_keys[static_cast<size_t>(input.Code)], input.IsDown); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -60,10 +61,14 @@ class InputDevices {
   Vec2 PointerPosition() const { return _pointer.Position; }
   // What the pointer did last, in this frame or an earlier one.
   const PointerInput& LastPointerInput() const { return _pointer; }
-  // What the pointer did in this frame, in order. Presses and their ends alternate.
+  // For the interface: what the pointer did in this frame, in order, captured or not. Presses and their ends alternate.
   const std::vector<PointerInput>& PointerInputs() const { return _pointerInputs; }
   // A key stays down for at least one frame, however briefly it was struck.
-  bool IsHeld(Key key) const { return _keys[static_cast<size_t>(key)].Held; }
+  bool IsHeld(Key key) const { return _keys[static_cast<size_t>(key)].Held && !_isCaptured; }
+
+  // From the next frame, and for as long as any result is kept, only PointerInputs tells what the player does: a press
+  // under way is canceled and the keys read as up. A press that begins meanwhile stays hidden until it ends.
+  Subscription CaptureForInterface();
 
   Event<> Changed;  // raised when a frame begins, and again after each event that is applied
 
@@ -74,12 +79,17 @@ class InputDevices {
   bool MustWait(const QueuedInput& input) const;
   void Apply(const PointerInput& input);
   void Apply(const KeyInput& input);
+  void PassToGame(const PointerInput& input);
 
   std::deque<QueuedInput> _queue;
-  PointerInput _pointer;
+  PointerInput _devicePointer;  // as it really is
+  bool _isDevicePressed = false;
+  PointerInput _pointer;  // as the game sees it
   std::vector<PointerInput> _pointerInputs;
   ButtonState _primaryButton;
   std::array<ButtonState, kKeys.size()> _keys;
+  std::weak_ptr<void> _capture;
+  bool _isCaptured = false;  // in this frame
   Subscription _frames;
 };
 
