@@ -5,11 +5,13 @@
 #include "engine/content/registry.h"
 #include "frame/types.h"
 #include "mechanic/resources/types.h"
+#include "shell/levels/types.h"
 
 namespace app {
 
 void RegisterTypes(engine::TypeRegistry& types) {
   frame::RegisterFrameTypes(types);
+  shell::RegisterLevelTypes(types);
   mechanic::RegisterResourceTypes(types);
   types.AddAll<AppStartup, MyServicesProvider>();
 }

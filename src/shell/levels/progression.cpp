@@ -1,0 +1,35 @@
+#include "shell/levels/progression.h"
+
+#include <algorithm>
+
+#include "engine/content/fields.h"
+#include "engine/core/global.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
+
+namespace shell {
+namespace {
+
+struct ProgressionState {
+  int CurrentLevel = 0;
+};
+
+}  // namespace
+
+int ProgressionInfo::CurrentLevel() { return engine::Global<ProgressionState>().CurrentLevel; }
+
+void ProgressionInfo::SetCurrentLevel(int level) { engine::Global<ProgressionState>().CurrentLevel = level; }
+
+void ProgressionInfo::Save() { engine::Preferences().SetInt(CURRENT_LEVEL_SAVE_KEY, CurrentLevel()); }
+
+void ProgressionInfo::Load() { SetCurrentLevel(std::max(0, engine::Preferences().GetInt(CURRENT_LEVEL_SAVE_KEY))); }
+
+void ProgressionInfoSaveDataLoader::Describe(engine::Fields& fields) { fields("afterLoad", _afterLoad); }
+
+void ProgressionInfoSaveDataLoader::InitService() {
+  ProgressionInfo::Load();
+  if (_afterLoad == AfterLoadAction::RemoveComponent) Destroy();
+  if (_afterLoad == AfterLoadAction::RemoveObject) Owner().Destroy();
+}
+
+}  // namespace shell
