@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/content/enum.h"
 #include "engine/scene/component.h"
 
 namespace sdk {
@@ -19,8 +20,13 @@ using FieldValue =
 using Fields = std::vector<std::pair<std::string, FieldValue>>;
 
 enum class ProgressionStatus { Start, Complete, Fail };
+ENGINE_DESCRIBE_ENUM(ProgressionStatus, Start, Complete, Fail)
+
 enum class AdAction { Show };
+ENGINE_DESCRIBE_ENUM(AdAction, Show)
+
 enum class AdType { Undefined, Banner, Interstitial, RewardedVideo };
+ENGINE_DESCRIBE_ENUM(AdType, Undefined, Banner, Interstitial, RewardedVideo)
 
 struct ProgressionEvent {
   ProgressionStatus Status = ProgressionStatus::Start;
