@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "frame/service_initializers.h"
 #include "frame/systems_provider.h"
+#include "monetization/analytics/user_session.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,7 @@ engine::Routine AppStartup::InitServices() {
 
 void AppStartup::InitCallback() {
   if (_loadStarted) return;
+  monetization::UserSessionStatsTracker::SubmitAppStartedEvent();
   engine::CallAfter(*this, kLoadDelay, LoadGame);
   _loadStarted = true;
 }

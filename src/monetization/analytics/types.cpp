@@ -1,0 +1,18 @@
+#include "monetization/analytics/types.h"
+
+#include "engine/content/registry.h"
+#include "monetization/analytics/ad_events.h"
+#include "monetization/analytics/analytics_facade.h"
+#include "monetization/analytics/level_progression.h"
+#include "monetization/analytics/sdk_bridge.h"
+
+namespace monetization {
+
+void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
+  types.AddAll<EventCodesSO, SdkEventSubmitterDecoratorFactory, UAnalyticsProviderFactory>();
+  types.AddLoadHook(AnalyticsFacade::Init);
+  types.AddLoadHook(LevelProgressionTracker::Init);
+  types.AddLoadHook(UAnalyticsBinder::Bind);
+}
+
+}  // namespace monetization
