@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "engine/content/fields.h"
+#include "engine/ui/brush.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
-
-class Model;
 
 // What code can put into an image: a model's icon, or the image's own box in another colour.
 // In content: a model's path, or `{color: uiGreen}`.
@@ -27,14 +26,6 @@ struct FieldCodec<Sprite> {
   static void Read(const Node& node, Sprite& value, Reader& reader);
 };
 
-enum class FillMethod {
-  Horizontal,  // uncovered from the left
-  Vertical,    // uncovered from the bottom
-  Radial,      // uncovered clockwise
-  Bar,         // grows from the left and keeps both ends round
-};
-ENGINE_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial, Bar)
-
 class Image final : public Graphic {
  public:
   void Describe(Fields& fields) override;
@@ -42,13 +33,13 @@ class Image final : public Graphic {
   Ref<Model> Icon() const { return _icon; }
   void SetSprite(const Sprite& sprite);
 
-  float FillAmount() const { return _fillAmount; }
-  void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+  float FillAmount() const { return _wipe.Amount; }
+  void SetFillAmount(float amount) { _wipe.Amount = Clamp01(amount); }
 
   void Paint(Brush& brush, const Rect& rect) override;
 
  private:
-  void PaintBox(Brush& brush, const Rect& rect) const;
+  void PaintBox(Brush& brush, Rect rect) const;
 
   Ref<Model> _icon;  // shown as the largest square that fits, in place of the box
   float _radius = 0;
@@ -60,9 +51,7 @@ class Image final : public Graphic {
   float _blur = 0;      // width of the outline's fade, for a glow
   float _shadow = 0;    // how far the soft shadow falls
   Color _shadowColor{0, 0, 0, 0.3F};
-  float _fillAmount = 1;
-  FillMethod _fillMethod = FillMethod::Horizontal;
-  float _fillStart = 0;  // of a radial fill: degrees clockwise from the top
+  Wipe _wipe;
 };
 
 // Shows a value from 0 to 1 as the fill of an image.

@@ -49,6 +49,7 @@ class Interface final : public OverlaySource {
 
  private:
   void FollowScreen();
+  std::vector<ShownGraphic> Collect(const std::vector<Ref<Canvas>>& roots);
   void DispatchPointer();
 
   std::vector<Ref<Canvas>> _canvases;  // in the order of their creation

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/ui/rect_transform.h"
 
@@ -15,13 +14,15 @@ ENGINE_DESCRIBE_ENUM(LayoutDirection, Row, Column)
 class Layout final : public Component {
  public:
   void Describe(Fields& fields) override;
-  void Validate(ContentCheck& check) const override;
+
+ protected:
+  void OnEnable() override { RectTransform::Refresh(Owner()); }
 
  private:
   friend class RectTransform;
 
   int Axis() const;
-  std::vector<RectTransform*> Members() const;
+  float CellLength(const RectTransform& member) const;
   float ContentLength() const;
   Vec2 Fit(Vec2 size) const;
   void Arrange(const Rect& area) const;

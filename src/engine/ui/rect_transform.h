@@ -50,8 +50,8 @@ class RectTransform final : public Component {
   Vec2 Size() const { return LocalRect().Size(); }
   void SetSize(Vec2 size);  // of the axes on which it is not stretched
 
-  Vec2 AnchorMin() const { return CurrentPlacement().EffectiveAnchors().Min; }
-  Vec2 AnchorMax() const { return CurrentPlacement().EffectiveAnchors().Max; }
+  Vec2 AnchorMin() const { return CurrentAnchors().Min; }
+  Vec2 AnchorMax() const { return CurrentAnchors().Max; }
   void SetAnchors(Vec2 min, Vec2 max);  // keeps the margins and the position
 
   // The point at which the object stands, and about which it turns and scales. Setting it leaves the rectangle put.
@@ -65,8 +65,8 @@ class RectTransform final : public Component {
   // Where a screen point falls in the object's own space. Nothing if it misses the plane of a world canvas.
   std::optional<Vec2> ScreenPointToLocal(Vec2 screenPoint) const;
 
-  // Places it again, with everything below. The setters and the engine do so whenever it is needed.
-  void Refresh();
+  // Places the object's rectangle again, with all below it. The setters and the engine do so whenever it is needed.
+  static void Refresh(const SceneObject& object);
 
  protected:
   void OnEnable() override;
@@ -85,16 +85,17 @@ class RectTransform final : public Component {
     std::optional<float> scale;
 
     void Describe(Fields& fields);
-    Anchors EffectiveAnchors() const;
   };
 
   static void PlaceChildren(const SceneObject& parent, const Rect& area);
 
   Placement CurrentPlacement() const;
+  Anchors CurrentAnchors() const;
   Vec2 WantedSize() const;
-  void EnsurePlaced() const;
+  bool BelongsInLine() const;
+  void FollowActivity();
   void Place(const Rect& area);
-  bool IsInLayout() const;
+  void Settle(Vec2 size, Vec2 origin, float unit);
 
   Placement _placement;
   Placement _landscape;
@@ -103,6 +104,7 @@ class RectTransform final : public Component {
   Rect _rect;
   Vec2 _restFromAnchor{0};
   bool _isPlaced = false;
+  bool _isInLine = false;  // its parent's layout has given it a cell
 };
 
 }  // namespace engine

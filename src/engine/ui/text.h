@@ -1,24 +1,16 @@
 // A label: a string, or a term shown in the current language. It is set in type only when somebody looks at it.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/brush.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine {
-
-// One visible character, in the object's own space.
-struct GlyphQuad {
-  int CharacterIndex = 0;          // its place in the text; blanks count, but have no quad
-  std::array<Vec2, 4> Vertices{};  // bottom left, top left, top right, bottom right
-  std::array<Color, 4> Colors;
-  Rect AtlasArea;
-};
 
 class Text final : public Graphic {
  public:

@@ -1,0 +1,183 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/application.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+bool Contains(const std::vector<Ref<T>>& list, Ref<T> item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// `state` is what the object's ancestors hand down.
+void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& shown) {
+  if (!object.IsActive()) return;
+  state.View = nullptr;
+  for (const auto& component : object.Components()) {
+    const std::type_info& type = typeid(*component.get());
+    if (type == typeid(RectTransform)) {
+      state.Area = static_cast<const RectTransform&>(*component).LocalRect();
+    } else if (type == typeid(Canvas)) {
+      if (!component->IsEnabled()) return;
+      state.SortOrder = static_cast<const Canvas&>(*component).SortOrder().value_or(state.SortOrder);
+    } else if (type == typeid(PointerRaycaster)) {
+      state.TakesTaps = state.TakesTaps && component->IsEnabled();
+    } else if (type == typeid(CanvasGroup)) {
+      if (component->IsEnabled()) state.GroupAlpha *= Clamp01(static_cast<const CanvasGroup&>(*component).Alpha());
+    }
+  }
+  if (state.GroupAlpha <= 0) return;
+
+  for (const auto& component : object.Components()) {
+    state.View = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+    if (state.View != nullptr) shown.push_back(state);
+  }
+  for (const auto& child : object.Children()) CollectBranch(*child, state, shown);
+}
+
+bool IsBehind(const ShownGraphic& a, const ShownGraphic& b) {
+  const auto key = [](const ShownGraphic& graphic) {
+    return std::tuple(graphic.Mode == CanvasMode::Screen, graphic.Mode == CanvasMode::World, graphic.SortOrder,
+                      -graphic.Depth);
+  };
+  return key(a) < key(b);
+}
+
+OverlayLayer& LayerOf(OverlayFrame& frame, CanvasMode mode) {
+  if (mode == CanvasMode::Screen) return frame.Screen;
+  return mode == CanvasMode::World ? frame.WorldOnTop : frame.WorldOccluded;
+}
+
+// Where the line crosses the object's plane: x and y in its space, z as the distance along the line.
+std::optional<Vec3> Crossing(const SceneObject& object, const Ray& line) {
+  const Mat4& toWorld = object.WorldMatrix();
+  const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -line.Direction);
+  if (std::abs(glm::determinant(axes)) < std::numeric_limits<float>::min()) return std::nullopt;
+  return glm::inverse(axes) * (line.Origin - object.Position());
+}
+
+}  // namespace
+
+Interface::Interface()
+    : _screenSize(Screen().Size()),
+      _onInput(Phases().Input.Subscribe([this] { FollowScreen(); })),
+      _onPointer(Phases().Pointer.Subscribe([this] { DispatchPointer(); })) {}
+
+Interface::~Interface() = default;
+
+std::vector<ShownGraphic> Interface::Shown() {
+  FollowScreen();
+  return Collect(_canvases);
+}
+
+std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roots) {
+  const Camera* camera = Camera::Main();
+  std::vector<ShownGraphic> shown;
+  for (const Ref<Canvas> canvas : _canvases) {
+    if (!canvas || !canvas->IsLive() || !canvas->IsRoot() || !Contains(roots, canvas)) continue;
+    ShownGraphic state{.Mode = canvas->Mode()};
+    if (state.Mode != CanvasMode::Screen) {
+      if (camera == nullptr) continue;
+      state.Depth = glm::dot(canvas->Owner().Position() - camera->Owner().Position(), camera->Owner().Forward());
+    }
+    CollectBranch(canvas->Owner(), state, shown);
+  }
+  std::stable_sort(shown.begin(), shown.end(), IsBehind);
+  return shown;
+}
+
+// The pointer mostly moves over nothing, which the few tap targets tell without walking any canvas.
+Graphic* Interface::Raycast(Vec2 screenPoint) {
+  FollowScreen();
+  std::vector<Ref<Graphic>> under;
+  std::vector<Ref<Canvas>> roots;
+  for (const Ref<Graphic> target : _tapTargets) {
+    const SceneObject& object = target->Owner();
+    const std::optional<Vec2> local = ScreenToLocal(object, screenPoint);
+    if (!local || !RectTransform::Of(object).Contains(*local)) continue;
+    under.push_back(target);
+    roots.emplace_back(Canvas::RootOf(object));
+  }
+  if (under.empty()) return nullptr;
+
+  const std::vector<ShownGraphic> shown = Collect(roots);
+  const auto front = std::find_if(shown.rbegin(), shown.rend(), [&under](const ShownGraphic& graphic) {
+    return graphic.TakesTaps && Contains<Graphic>(under, graphic.View);
+  });
+  return front != shown.rend() ? front->View : nullptr;
+}
+
+void Interface::BuildOverlay(OverlayFrame& frame, glm::ivec2 screenSize) {
+  const Mat4 toPicture = ComposeMatrix(kZero, kIdentity, Vec3(Vec2(screenSize) / Vec2(Screen().Size()), 0));
+  for (const ShownGraphic& shown : Shown()) {
+    Graphic& graphic = *shown.View;
+    const Mat4& toWorld = graphic.Owner().WorldMatrix();
+    Brush brush(frame, LayerOf(frame, shown.Mode), shown.Mode == CanvasMode::Screen ? toPicture * toWorld : toWorld,
+                graphic.Tint() * Color{}.WithAlpha(shown.GroupAlpha), graphic.IsGreyed());
+    Guarded(graphic, [&] { graphic.Paint(brush, shown.Area); });
+  }
+  if (_font) frame.Glyphs = &_font->Atlas();
+}
+
+Font& Interface::Typeface() {
+  if (!_font) _font = std::make_unique<Font>();
+  return *_font;
+}
+
+void Interface::AddCanvas(Canvas& canvas) {
+  std::erase_if(_canvases, [](Ref<Canvas> old) { return !old; });
+  _canvases.emplace_back(canvas);
+}
+
+void Interface::AddTapTarget(Graphic& graphic) { _tapTargets.emplace_back(graphic); }
+
+void Interface::RemoveTapTarget(Graphic& graphic) { std::erase(_tapTargets, Ref(graphic)); }
+
+void Interface::FollowScreen() {
+  if (_screenSize == Screen().Size()) return;
+  _screenSize = Screen().Size();
+  for (const Ref<Canvas> canvas : _canvases) {
+    if (canvas && canvas->IsRoot()) RectTransform::Refresh(canvas->Owner());
+  }
+}
+
+void Interface::DispatchPointer() {
+  for (const PointerInput& input : Input().PointerInputs()) _pointer.Dispatch(input);
+}
+
+Interface& Ui() { return Global<Interface>(); }
+
+std::optional<Vec2> LocalToScreen(const SceneObject& object, Vec2 local) {
+  const Canvas* canvas = Canvas::RootOf(object);
+  if (canvas == nullptr) return std::nullopt;
+  const Vec3 world = object.TransformPoint(Vec3(local, 0));
+  if (canvas->Mode() == CanvasMode::Screen) return Vec2(world);
+
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return std::nullopt;
+  const Vec3 screen = camera->WorldToScreenPoint(world);
+  return screen.z > 0 ? std::optional(Vec2(screen)) : std::nullopt;
+}
+
+std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 screenPoint) {
+  const Canvas* canvas = Canvas::RootOf(object);
+  if (canvas == nullptr) return std::nullopt;
+  const bool isOnScreen = canvas->Mode() == CanvasMode::Screen;
+  const Camera* camera = Camera::Main();
+  if (!isOnScreen && camera == nullptr) return std::nullopt;
+
+  const std::optional<Vec3> crossing =
+      Crossing(object, isOnScreen ? Ray{Vec3(screenPoint, 0), kForward} : camera->ScreenPointToRay(screenPoint));
+  if (!crossing || (!isOnScreen && crossing->z <= 0)) return std::nullopt;
+  return Vec2(*crossing);
+}
+
+}  // namespace engine
