@@ -6,7 +6,7 @@
 namespace engine {
 
 void RegisterLocalizationTypes(TypeRegistry& types) {
-  types.Add<LanguageSource>().Home("translations/");
+  types.Add<LanguageSource>().Home("translations");
   types.AddRule(CheckTranslations);
 }
 

@@ -82,10 +82,11 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
   const Quat rotation = Rotation();
   const Vec3 scale = Scale();
   parent != nullptr ? parent->Insert(Detach()) : scene->Insert(Detach());
+  AnnounceParentChange();
   if (keep == Keep::WorldPlacement) {
     SetPosition(position);
     SetRotation(rotation);
-    const Vec3 inherited = parent != nullptr ? parent->Scale() : kOne;
+    const Vec3 inherited = (parent != nullptr ? parent->Scale() : kOne) * _baseUnit;
     if (inherited.x * inherited.y * inherited.z != 0) SetLocalScale(scale / inherited);
   }
   RefreshActivity();
@@ -128,6 +129,11 @@ void SceneObject::SetSiblingIndex(int index) {
   const auto from = FindOwner(siblings, this);
   const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+  AnnounceParentChange();
+}
+
+void SceneObject::AnnounceParentChange() {
+  for (const auto& component : _components) component->OnParentChanged();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

@@ -70,6 +70,10 @@ class SceneObject final : public Object {
   void SetLocalRotation(Quat rotation);
   void SetLocalScale(Vec3 scale);
 
+  // Where in the parent the local position is measured from, and a factor on the local scale. Interface rectangles
+  // set it, which leaves the local placement free for tweens and animators.
+  void SetBasePlacement(Vec3 origin, float unit);
+
   // Placement in the world, worked out when it is first read after a change.
   const Mat4& WorldMatrix() const {
     if (_moved) RefreshWorldPlacement();
@@ -184,6 +188,7 @@ class SceneObject final : public Object {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   static void Notify(const std::vector<Component*>& affected);
+  void AnnounceParentChange();
   void MarkMoved();
   void RefreshWorldPlacement() const;
   void DestroyNow();
@@ -192,6 +197,8 @@ class SceneObject final : public Object {
   Vec3 _localPosition = kZero;
   Quat _localRotation = kIdentity;
   Vec3 _localScale = kOne;
+  Vec3 _baseOrigin = kZero;
+  float _baseUnit = 1;
   mutable Mat4 _worldMatrix{1};
   mutable Quat _worldRotation = kIdentity;
   mutable bool _moved = true;  // the world placement is stale; if so, so is every descendant's

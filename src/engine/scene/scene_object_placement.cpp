@@ -21,15 +21,22 @@ void SceneObject::SetLocalScale(Vec3 scale) {
   MarkMoved();
 }
 
+void SceneObject::SetBasePlacement(Vec3 origin, float unit) {
+  if (origin == _baseOrigin && unit == _baseUnit) return;
+  _baseOrigin = origin;
+  _baseUnit = unit;
+  MarkMoved();
+}
+
 Quat SceneObject::Rotation() const {
   if (_moved) RefreshWorldPlacement();
   return _worldRotation;
 }
 
-Vec3 SceneObject::Scale() const { return _parent != nullptr ? _parent->Scale() * _localScale : _localScale; }
+Vec3 SceneObject::Scale() const { return (_parent != nullptr ? _parent->Scale() : kOne) * _localScale * _baseUnit; }
 
 void SceneObject::SetPosition(Vec3 position) {
-  SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+  SetLocalPosition((_parent != nullptr ? _parent->InverseTransformPoint(position) : position) - _baseOrigin);
 }
 
 void SceneObject::SetRotation(Quat rotation) {
@@ -38,7 +45,7 @@ void SceneObject::SetRotation(Quat rotation) {
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
-  Vec3 local = glm::conjugate(_localRotation) * (inParent - _localPosition);
+  Vec3 local = glm::conjugate(_localRotation) * (inParent - _baseOrigin - _localPosition) / _baseUnit;
   for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] != 0 ? local[axis] / _localScale[axis] : 0;
   return local;
 }
@@ -54,7 +61,7 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::RefreshWorldPlacement() const {
-  _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
+  _worldMatrix = ComposeMatrix(_baseOrigin + _localPosition, _localRotation, _localScale * _baseUnit);
   _worldRotation = _localRotation;
   if (_parent != nullptr) {
     _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
