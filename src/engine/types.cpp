@@ -3,9 +3,11 @@
 #include "engine/content/palette.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
+#include "engine/localization/types.h"
 #include "engine/navigation/types.h"
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRenderTypes(types);
   RegisterPhysicsTypes(types);
   RegisterNavigationTypes(types);
+  RegisterLocalizationTypes(types);
+  RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 // In rows from the bottom left.
-constexpr std::array<std::string_view, 9> kAnchorNames = {
-    "bottomLeft", "bottom", "bottomRight", "left", "center", "right", "topLeft", "top", "topRight"};
+constexpr std::array<std::string_view, 9> kAnchorNames = {"bottomLeft", "bottom",  "bottomRight", "left",    "center",
+                                                          "right",      "topLeft", "top",         "topRight"};
 
 const Anchors kStretch{Vec2(0), Vec2(1)};
 
