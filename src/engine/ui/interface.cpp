@@ -59,7 +59,7 @@ OverlayLayer& LayerOf(OverlayFrame& frame, CanvasMode mode) {
 // Where the line crosses the object's plane: x and y in its space, z as the distance along the line.
 std::optional<Vec3> Crossing(const SceneObject& object, const Ray& line) {
   const Mat4& toWorld = object.WorldMatrix();
-  const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -line.Direction);
+  const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -line.Direction};
   if (std::abs(glm::determinant(axes)) < std::numeric_limits<float>::min()) return std::nullopt;
   return glm::inverse(axes) * (line.Origin - object.Position());
 }
