@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kSubjectSize = 7;  // metres across; everything is scaled to it, so that haze and shadows look alike
 constexpr float kFill = 0.86F;     // of the cell
+constexpr float kMostSunk = 0.3F;  // of its height; what lies deeper is not meant to stand on the ground
 constexpr float kIconShare = 0.3F;
 constexpr int kGap = 2;  // pixels between cells
 
@@ -59,7 +60,8 @@ engine::Mesh VisibleMesh(const engine::SceneObject& stand) {
 void Frame(engine::SceneObject& stand, const engine::Mesh& mesh, engine::Camera& camera, engine::Int2 cell) {
   const float scale = kSubjectSize / glm::length(mesh.Box.Size());
   stand.SetLocalScale(engine::Vec3(scale));
-  stand.SetLocalPosition(engine::kUp * std::max(-mesh.Box.Min.y * scale, 0.0F));
+  const bool isBuried = -mesh.Box.Min.y > kMostSunk * mesh.Box.Size().y;
+  if (isBuried) stand.SetLocalPosition(engine::kUp * -mesh.Box.Min.y * scale);
 
   const engine::Quat toView = glm::conjugate(camera.Owner().Rotation());
   const auto seen = [&](const engine::MeshVertex& vertex) { return toView * stand.TransformPoint(vertex.Position); };

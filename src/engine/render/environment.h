@@ -31,6 +31,7 @@ class Environment final : public Listed<Environment> {
 };
 
 // A pool of light round its object. It casts no shadows and lights faces whichever way they look.
+// Moving or changing one is costly: see LampVolume.
 class Lamp final : public Listed<Lamp> {
  public:
   Color color;

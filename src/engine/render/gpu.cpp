@@ -150,7 +150,7 @@ Picture Target::Read() const {
 }
 
 TextureTarget::TextureTarget(Int2 size, unsigned format, int levels) : _size(size), _texture(size, format, levels) {
-  const bool isDepth = format == GL_DEPTH_COMPONENT16 || format == GL_DEPTH_COMPONENT32F;
+  const bool isDepth = format == GL_DEPTH_COMPONENT16;
   if (isDepth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   Whole().Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,

@@ -3,12 +3,10 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/frustum.h"
 #include "engine/render/scene_shaders.h"
 
 namespace engine {
@@ -17,7 +15,8 @@ namespace {
 constexpr float kShadowSpread = 0.9F;     // texels between a point and its samples
 constexpr float kShadowOffset = 1.3F;     // texels along the normal
 constexpr float kShadowFadeStart = 0.9F;  // of the covered distance
-constexpr int kMaxLamps = 12;
+constexpr int kShadowUnit = 0;
+constexpr int kLampUnit = 1;
 constexpr Range kIdentityInstance{0, 1};
 
 constexpr DrawState kSolid{.Depth = DepthMode::TestAndWrite, .CullBackFaces = true};
@@ -25,10 +24,6 @@ constexpr DrawState kBehindSolid{.Depth = DepthMode::Test};
 constexpr DrawState kTransparent{.Depth = DepthMode::Test, .Blend = true, .CullBackFaces = true};
 
 std::string WithInputs(std::string_view vertex) { return fmt::format("{}{}", kPlacedVertex, vertex); }
-
-std::string LitHeader(bool lamps) {
-  return fmt::format("#define MAX_LAMPS {}\n{}", kMaxLamps, lamps ? "#define LAMPS" : "");
-}
 
 // The line that is 0 at `from` and 1 at `to`, as slope and offset.
 Vec2 Ramp(float from, float to) { return from == to ? Vec2(0, 1) : Vec2(1, -from) / (to - from); }
@@ -41,39 +36,14 @@ void UploadGeometry(TriangleBuffer& buffer, const Geometry& geometry, TriangleBu
                  {4, GL_UNSIGNED_BYTE, offsetof(PaintedVertex, Color)}});
 }
 
-// Of the lamps that shine into view, those nearest to its middle.
-std::vector<LampLight> LampsInView(const Snapshot& snapshot) {
-  const Frustum frustum(snapshot.Eye.ViewProjection());
-  std::vector<LampLight> lamps;
-  std::ranges::copy_if(snapshot.Lamps, std::back_inserter(lamps), [&](const LampLight& lamp) {
-    return frustum.Touches({lamp.Position - lamp.Range, lamp.Position + lamp.Range});
-  });
-  std::ranges::stable_sort(
-      lamps, {}, [&](const LampLight& lamp) { return glm::length(Vec2(snapshot.Eye.View * Vec4(lamp.Position, 1))); });
-  if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
-  return lamps;
-}
-
-void SetLamps(const Program& program, const std::vector<LampLight>& lamps) {
-  std::vector<Vec4> places;
-  std::vector<Vec4> colors;
-  for (const LampLight& lamp : lamps) {
-    places.emplace_back(lamp.Position, 1 / (lamp.Range * lamp.Range));
-    colors.emplace_back(lamp.Color, 1);
-  }
-  program.Set("lampCount", static_cast<int>(lamps.size()));
-  program.Set("lampPlaces", places);
-  program.Set("lampColors", colors);
-}
-
 }  // namespace
 
 ScenePass::ScenePass(int shadowResolution)
     : _shadowResolution(shadowResolution),
       _shadowMap(Int2(shadowResolution), GL_DEPTH_COMPONENT16),
       _caster("", WithInputs(kCasterVertex), kCasterFragment),
-      _lit(LitHeader(false), WithInputs(kLitVertex), kLitFragment),
-      _lampLit(LitHeader(true), WithInputs(kLitVertex), kLitFragment),
+      _lit("", WithInputs(kLitVertex), kLitFragment),
+      _lampLit("#define LAMPS", WithInputs(kLitVertex), kLitFragment),
       _sky(kSkyFragment) {}
 
 void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop backdrop, DrawStats& stats) {
@@ -122,10 +92,10 @@ void ScenePass::DrawShadows(const Batches& batches, const ShadowFit& fit, DrawSt
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit) const {
+const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit) {
   const Lighting& light = snapshot.Light;
-  const std::vector<LampLight> lamps = LampsInView(snapshot);
-  const Program& program = lamps.empty() ? _lit : _lampLit;
+  const bool hasLamps = _lamps.Update(snapshot);
+  const Program& program = hasLamps ? _lampLit : _lit;
   program.Use();
   program.Set("viewProjection", snapshot.Eye.ViewProjection());
   program.Set("toDepth", glm::row(snapshot.Eye.View, 2));
@@ -139,10 +109,17 @@ const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFi
   program.Set("haze", Vec4(light.Horizon, light.HazeAmount));
   program.Set("hazeAndShadowRamps",
               Vec4(Ramp(light.HazeStart, light.HazeEnd), Ramp(fit.Distance * kShadowFadeStart, fit.Distance)));
-  SetLamps(program, lamps);
+
+  if (hasLamps) {
+    _lamps.Bind(kLampUnit);
+    program.Set("lamps", kLampUnit);
+    program.Set("lampOrigin", _lamps.Box().Min);
+    program.Set("lampScale", Vec4(1.0F / _lamps.Box().Size(), LampVolume::kBrightest));
+  }
 
   const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
-  _shadowMap.Image().Bind(0);
+  _shadowMap.Image().Bind(kShadowUnit);
+  program.Set("shadowMap", kShadowUnit);
   program.Set("toShadowMap", clipToTexture * fit.ViewProjection);
   program.Set("shadowOffset", kShadowOffset * fit.TexelSize);
   program.Set("shadowSpread", kShadowSpread / static_cast<float>(_shadowResolution));

@@ -6,6 +6,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/gpu.h"
+#include "engine/render/lamp_volume.h"
 #include "engine/render/shadow_fit.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class ScenePass {
  private:
   void Upload(const Batches& batches);
   void DrawShadows(const Batches& batches, const ShadowFit& fit, DrawStats& stats);
-  const Program& UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit) const;
+  const Program& UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit);
   void DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawStats& stats);
   void DrawSky(const Snapshot& snapshot, DrawStats& stats) const;
   void DrawTriangles(const TriangleBuffer& buffer, Range indices, Range instances, DrawStats& stats) const;
@@ -35,6 +36,7 @@ class ScenePass {
   GpuObject _instances{GpuObject::Kind::Buffer};
   int _shadowResolution;
   TextureTarget _shadowMap;
+  LampVolume _lamps;
   Program _caster;
   Program _lit;
   Program _lampLit;

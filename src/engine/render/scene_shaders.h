@@ -56,8 +56,9 @@ uniform float shadowSpread;
 uniform vec3 sun, underground;
 uniform vec4 haze;
 uniform vec4 hazeAndShadowRamps, undergroundRamp;
-uniform int lampCount;
-uniform vec4 lampPlaces[MAX_LAMPS], lampColors[MAX_LAMPS];
+uniform lowp sampler3D lamps;
+uniform vec3 lampOrigin;
+uniform vec4 lampScale;
 in vec4 albedo;
 in vec4 shadowPointAndDepth;
 in vec3 world;
@@ -68,7 +69,7 @@ out vec4 result;
 float Ramp(vec2 line, float value) { return clamp(line.x * value + line.y, 0.0, 1.0); }
 
 float Sunlit(float x, float y) {
-  return texture(shadowMap, shadowPointAndDepth.xyz + vec3(x, y, 0.0) * shadowSpread);
+  return textureLod(shadowMap, shadowPointAndDepth.xyz + vec3(x, y, 0.0) * shadowSpread, 0.0);
 }
 
 void main() {
@@ -78,11 +79,7 @@ void main() {
   vec3 light = ambientAndSun.rgb + sun * (ambientAndSun.a * sunlit);
   light *= mix(vec3(1.0), underground, Ramp(undergroundRamp.xy, world.y));
 #ifdef LAMPS
-  for (int i = 0; i < lampCount; ++i) {
-    vec3 away = world - lampPlaces[i].xyz;
-    float reach = max(1.0 - dot(away, away) * lampPlaces[i].w, 0.0);
-    light += lampColors[i].rgb * (reach * reach * reach);
-  }
+  light += textureLod(lamps, (world - lampOrigin) * lampScale.xyz, 0.0).rgb * lampScale.w;
 #endif
   vec3 lit = albedo.rgb * mix(light, vec3(1.12), glow);
   result = vec4(mix(lit, haze.rgb, haze.a * Ramp(hazeAndShadowRamps.xy, depth)), 1.0) * albedo.a;

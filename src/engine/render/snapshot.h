@@ -39,6 +39,8 @@ struct LampLight {
   Vec3 Position{0};
   float Range = 1;
   Vec3 Color{1};
+
+  bool operator==(const LampLight&) const = default;
 };
 
 struct Viewpoint {

@@ -45,7 +45,7 @@ class RendererTest : public support::EngineTest {
 model: Floor
 components:
   - Environment: {sunRotation: [45, 90, 0], sun: '#9d9d9d', skyAmbient: '#808080', groundAmbient: '#808080',
-                  zenith: '#0000ff', horizon: '#0000ff', shadowDistance: 40}
+                  zenith: '#0000ff', horizon: '#0000ff', shadowDistance: 40, groundLevel: -0.5}
 children: [{position: [0, 10, -10], rotation: [40, 0, 0], components: [Camera: {fieldOfView: 60}]}])");
   }
 
@@ -81,10 +81,11 @@ TEST_F(RendererTest, GlowAndLampsShineInShadowAndGlassShowsWhatIsBehind) {
   Spawn("{model: Block, scale: [1, 2, 3]}");
   Spawn("{model: Ember, position: [3, 0, -2]}");
   Spawn("{position: [3, 0, 1], components: [Lamp: {color: red, intensity: 0.5, range: 3}]}");
+  Spawn("{position: [3, -1, 2.5], components: [Lamp: {range: 3}]}");
   Spawn("{model: Pane, position: [-4, 0.2, 0]}");
   Draw();
   EXPECT_THAT(ColorAt({3, 0, -2}), IsNear(kGreen, kTolerance));
-  EXPECT_THAT(ColorAt({3, 0, 1}), IsNear(Vec3(1, 0.5, 0.5), kTolerance));
+  EXPECT_THAT(ColorAt({3, 0, 1}), IsNear(Vec3(1, 0.5, 0.5), kTolerance)) << "only the lamp above ground counts";
   EXPECT_THAT(ColorAt({-4, 0.2, 0}), IsNear(Vec3(0.5, 0.5, 1), kTolerance));
 }
 
