@@ -62,6 +62,7 @@ class Animator final : public Component {
 
   Playing& Prepared() const;
   void Step();
+  void ShowPose();
 
   mutable std::unique_ptr<Playing> _playing;  // made on first use, which may come before the object is first active
 };

@@ -46,9 +46,7 @@ void ReadKey(const Node& node, AnimatedProperty property, TrackKey& key, Reader&
 Vec4 ClipTrack::Sample(float time) const {
   if (Channel.Property == AnimatedProperty::Active) return Keys.SampleStepped(time);
   const Vec4 value = Keys.Sample(time);
-  if (Channel.Property != AnimatedProperty::Rotation) return value;
-  const Quat rotation = Euler(Vec3(value));
-  return {rotation.x, rotation.y, rotation.z, rotation.w};
+  return Channel.Property == AnimatedProperty::Rotation ? AsChannelValue(Euler(Vec3(value))) : value;
 }
 
 void AnimationClip::Read(const Node& document, Reader& reader) {

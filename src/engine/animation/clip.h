@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// Those from Tint on belong to a component of the interface.
 enum class AnimatedProperty { Offset, Rotation, Scale, Active, Tint, Alpha, Fill };
 
 // One property of one object.
@@ -20,11 +21,14 @@ struct AnimationChannel {
   bool operator==(const AnimationChannel& other) const { return Path == other.Path && Property == other.Property; }
 };
 
+// A channel holds a rotation as a quaternion, and `active` as 0 or 1.
+inline Vec4 AsChannelValue(const Quat& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+inline Quat AsRotation(const Vec4& value) { return {value.w, value.x, value.y, value.z}; }
+
 struct ClipTrack {
   AnimationChannel Channel;
   Track Keys;
 
-  // A rotation comes as a quaternion's x, y, z and w, and `active` as 0 or 1.
   Vec4 Sample(float time) const;
 };
 

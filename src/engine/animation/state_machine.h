@@ -16,7 +16,6 @@ class AnimatorStateMachine {
   // The graph must outlive the machine.
   explicit AnimatorStateMachine(const AnimatorGraph& graph);
 
-  const AnimatorGraph& Graph() const { return *_graph; }
   float Parameter(int index) const { return _parameters[index]; }
   void SetParameter(int index, float value);
 

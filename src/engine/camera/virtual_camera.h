@@ -1,13 +1,12 @@
 // The camera rig: virtual cameras say where the view could be, and a brain moves the real camera between them.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/content/enum.h"
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/render/listed.h"
 
 namespace engine {
 
@@ -32,6 +31,7 @@ struct CameraBlend {
 
   // How much of the new camera shows after that many seconds.
   float ShareAt(float elapsed) const;
+  bool IsOverAt(float elapsed) const { return style == BlendStyle::Cut || elapsed >= time; }
 };
 
 struct CameraView {
@@ -41,20 +41,16 @@ struct CameraView {
 };
 
 // Of those that are enabled, the one enabled last is live.
-class VirtualCamera final : public Component {
+class VirtualCamera final : public Listed<VirtualCamera> {
  public:
   Ref<SceneObject> follow;    // without one it stays where it is
   Ref<SceneObject> lookAt;    // without one it keeps its direction
   Vec3 followOffset = kZero;  // metres, in world axes
   Vec3 lookAtOffset = kZero;
   float damping = 0;  // seconds in which it makes up nearly all of a lag
-  float fieldOfView = 45;
+  float fieldOfView = 40;
 
   void Describe(Fields& fields) override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 // Stands beside a Camera. A change of the live camera, or of its targets, is blended from the view of that moment.
@@ -68,7 +64,7 @@ class CameraBrain final : public Component {
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;
 
-  Ref<VirtualCamera> LiveCamera() const;
+  static Ref<VirtualCamera> LiveCamera() { return VirtualCamera::Newest(); }
   bool IsBlending() const { return _shots.size() > 1; }
 
  protected:
@@ -86,7 +82,8 @@ class CameraBrain final : public Component {
     CameraBlend Blend;
     float Elapsed = 0;
     CameraView View;
-    std::optional<Vec3> Aim;  // the point it looks at, once it has found its place
+    Vec3 Aim = kZero;  // the point it looks at
+    bool IsPlaced = false;
 
     void Advance(float seconds);
   };

@@ -9,10 +9,11 @@
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/render/model.h"
 
 namespace engine {
 
-class Model;
+class DrawList;
 
 // Each particle draws its own value. In content: [min, max], or one number.
 struct FloatRange {
@@ -35,14 +36,6 @@ struct ParticleBatch {
   Vec3 Origin = kZero;
   Quat Rotation = kIdentity;
   uint64_t Seed = 0;
-};
-
-// A particle as it is to be drawn.
-struct Particle {
-  const Model* Shape = nullptr;
-  Mat4 Matrix{1};
-  Color Tint;
-  float Glow = 0;
 };
 
 struct ParticleEmitter {
@@ -73,8 +66,8 @@ struct ParticleEmitter {
 
   void Describe(Fields& fields);
 
-  // Appends those of the batch that are still alive at that age.
-  void AppendParticles(const ParticleBatch& batch, float age, std::vector<Particle>& particles) const;
+  // Draws those of the batch that are still alive at that age.
+  void Draw(const ParticleBatch& batch, float age, DrawList& list) const;
 };
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 
 #include "engine/core/event.h"
 #include "engine/particles/emitter.h"
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 
 // Particles stay in the world when the object moves on, and vanish when it is switched off.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
  public:
   std::vector<ParticleEmitter> emitters;
   float duration = 1;  // seconds of one play: how long the rates last, and from burst to burst in a loop
@@ -31,7 +31,7 @@ class ParticleSystem final : public Component {
   bool IsEmitting() const { return _isEmitting; }
   bool IsPlaying() const { return _isPlaying; }  // from Play until Stopped
 
-  void AppendParticles(std::vector<Particle>& particles) const;
+  void Draw(DrawList& list) const override;
 
  protected:
   void OnEnable() override;
@@ -41,11 +41,10 @@ class ParticleSystem final : public Component {
   struct Roster;
 
   void Step();
-  void Emit(int emitter, double from, double to);
-  void Release(int emitter, int count, double playTime);
+  void Emit(double from, double to);  // seconds since Play
+  void Release(const ParticleEmitter& emitter, int count, double sincePlay);
 
   std::vector<ParticleBatch> _batches;
-  Random _random;
   double _clock = 0;  // seconds for which it has been stepped
   double _playedAt = 0;
   bool _isEmitting = false;

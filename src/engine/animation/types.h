@@ -1,0 +1,10 @@
+// The content types of animation.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterAnimationTypes(TypeRegistry& types);
+
+}  // namespace engine

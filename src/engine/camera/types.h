@@ -1,0 +1,10 @@
+// The content types of the camera rig.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterCameraRigTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/check.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/scene/live_list.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+struct ParticleSystem::Roster : LiveList<ParticleSystem> {
+  Roster() : LiveList(Phases().Particles, &ParticleSystem::Step) {}
+
+  Random Seeds = Rng().Fork();  // of its own, so that retouching an effect changes no playthrough
+};
+
+void ParticleSystem::Describe(Fields& fields) {
+  fields("emitters", emitters);
+  fields("duration", duration);
+  fields("loop", loop);
+  fields("playOnEnable", playOnEnable);
+}
+
+void ParticleSystem::Validate(ContentCheck& check) const {
+  check.Expect(duration > 0, *this, "`duration` must be above 0");
+  for (const ParticleEmitter& emitter : emitters) {
+    check.ExpectSet(emitter.model, *this, "model");
+    check.Expect(emitter.count > 0 || emitter.rate > 0, *this, "an emitter needs a `count` or a `rate`");
+    check.Expect(emitter.delay < duration, *this, "an emitter's `delay` must end within the `duration`");
+  }
+}
+
+void ParticleSystem::Play() {
+  if (_isEmitting) return;
+  _isEmitting = _isPlaying = true;
+  _playedAt = _clock;
+}
+
+void ParticleSystem::Draw(DrawList& list) const {
+  for (const ParticleBatch& batch : _batches) {
+    emitters[batch.Emitter].Draw(batch, static_cast<float>(_clock - batch.BornAt), list);
+  }
+}
+
+void ParticleSystem::OnEnable() {
+  Drawable::OnEnable();
+  Global<Roster>().Add(*this);
+  if (playOnEnable) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  Drawable::OnDisable();
+  Global<Roster>().Remove(*this);
+  _batches.clear();
+  _isEmitting = _isPlaying = false;
+}
+
+void ParticleSystem::Step() {
+  if (!_isPlaying) return;
+  const double from = _clock - _playedAt;
+  _clock += Time().DeltaTime();
+  if (_isEmitting) Emit(from, _clock - _playedAt);
+
+  std::erase_if(_batches, [this](const ParticleBatch& batch) {
+    return _clock - batch.BornAt >= emitters[batch.Emitter].life.Max;
+  });
+  if (_isEmitting || !_batches.empty()) return;
+  _isPlaying = false;
+  Stopped.Invoke();
+}
+
+// Every particle is born at its own moment within the frame, so an effect looks the same at any frame rate.
+void ParticleSystem::Emit(double from, double to) {
+  const auto firstPlay = loop && duration > 0 ? static_cast<int64_t>(from / duration) : 0;
+  const auto lastPlay = loop && duration > 0 ? static_cast<int64_t>(to / duration) : 0;
+  for (int64_t play = firstPlay; play <= lastPlay; ++play) {
+    const double playStart = static_cast<double>(play) * duration;
+    for (const ParticleEmitter& emitter : emitters) {
+      const double start = playStart + emitter.delay;
+      if (emitter.count > 0 && start >= from && start < to) Release(emitter, emitter.count, start);
+      if (emitter.rate <= 0) continue;
+      const auto dueBy = [&](double time) {
+        return static_cast<int>(std::ceil((std::min(time, playStart + duration) - start) * emitter.rate));
+      };
+      for (int i = std::max(dueBy(from), 0); i < dueBy(to); ++i) Release(emitter, 1, start + 1.0 * i / emitter.rate);
+    }
+  }
+  if (!loop && to >= duration) Stop();
+}
+
+void ParticleSystem::Release(const ParticleEmitter& emitter, int count, double sincePlay) {
+  _batches.push_back({static_cast<int>(&emitter - emitters.data()), count, _playedAt + sincePlay, Owner().Position(),
+                      Owner().Rotation(), Global<Roster>().Seeds.Next()});
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The content types of particle effects.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterParticleTypes(TypeRegistry& types);
+
+}  // namespace engine
