@@ -52,13 +52,12 @@ Vec4 ClipTrack::Sample(float time) const {
 void AnimationClip::Read(const Node& document, Reader& reader) {
   RawField tracks;
   RawField events;
-  const auto describe = [&](Fields& fields) {
+  reader.ReadFields(document, [&](Fields& fields) {
     fields("length", _length);
     fields("loop", _loop);
     fields("tracks", tracks);
     fields("events", events);
-  };
-  reader.ReadFields(document, describe);
+  });
   if (_length <= 0) document.Fail("a clip's length must be above 0");
 
   for (const Node& object : tracks.Entries()) reader.Attempt([&] { ReadTracksOf(object, reader); });

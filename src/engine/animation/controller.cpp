@@ -182,11 +182,10 @@ AnimatorMotion AnimatorGraph::AddMotion(Ref<AnimationClip> clip, float threshold
 void AnimatorController::Read(const Node& document, Reader& reader) {
   RawField parameters;
   RawField layers;
-  const auto describe = [&](Fields& fields) {
+  reader.ReadFields(document, [&](Fields& fields) {
     fields("parameters", parameters);
     fields("layers", layers);
-  };
-  reader.ReadFields(document, describe);
+  });
   if (layers.Items().empty()) document.Fail("a controller needs a layer");
 
   GraphReader graph(_graph, reader);
