@@ -185,8 +185,8 @@ TEST_F(AnimatorTest, FaultyContentSaysWhatIsWrong) {
        "`=` is none of"},
   };
   for (const auto& [fields, message] : cases) {
-    EXPECT_THAT([&fields = fields, this] { SpawnDoll(fields); },
-                testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    const auto spawn = [&fields = fields, this] { SpawnDoll(fields); };
+    EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
   }
 }
 

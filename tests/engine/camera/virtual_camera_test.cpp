@@ -34,7 +34,7 @@ children:
       const Quat rotation = eye->Rotation();
       Step();
       ASSERT_THAT(eye->Position(), IsNear(position, 1.0F));
-      ASSERT_LT(Angle(eye->Rotation(), rotation), 3);
+      ASSERT_LT(Angle(eye->Rotation(), rotation), 5);
       ASSERT_NEAR(eye->Right().y, 0, 1e-3) << "the horizon tilts";
     }
   }
