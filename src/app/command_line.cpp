@@ -75,7 +75,7 @@ double ParseNumber(std::string_view text, double lowest, double highest) {
   throw UsageError(fmt::format("\"{}\" is not a number from {} to {}", text, lowest, highest));
 }
 
-glm::ivec2 ParseSize(std::string_view text) {
+engine::Int2 ParseSize(std::string_view text) {
   if (const size_t cross = text.find('x'); cross != std::string_view::npos) {
     const auto width = Parse(text.substr(0, cross), kShortestSide, kLongestSide);
     const auto height = Parse(text.substr(cross + 1), kShortestSide, kLongestSide);
@@ -85,16 +85,14 @@ glm::ivec2 ParseSize(std::string_view text) {
                                kLongestSide));
 }
 
-glm::ivec2 TakeScreenSize(CommandLine& commandLine) {
-  const auto size = commandLine.TakeOption("--size");
-  return size ? ParseSize(*size) : kDefaultScreenSize;
-}
-
-std::filesystem::path TakeContentFolder(CommandLine& commandLine) {
-  const auto folder = commandLine.TakeOption("--content");
-  if (!folder) return FindContentFolder();
-  if (!std::filesystem::is_directory(*folder)) throw UsageError(fmt::format("there is no folder {}", *folder));
-  return *folder;
+std::vector<std::filesystem::path> TakeContentFolders(CommandLine& commandLine) {
+  std::vector<std::filesystem::path> folders;
+  while (const auto folder = commandLine.TakeOption("--content")) {
+    if (!std::filesystem::is_directory(*folder)) throw UsageError(fmt::format("there is no folder {}", *folder));
+    folders.emplace_back(*folder);
+  }
+  if (folders.empty()) folders.push_back(FindContentFolder());
+  return folders;
 }
 
 int RunProgram(int argc, char** argv, std::string_view usage, const std::function<int(CommandLine&)>& run) {

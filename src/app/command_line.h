@@ -3,20 +3,18 @@
 
 #include <filesystem>
 #include <functional>
-#include <glm/vec2.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace app {
 
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadUsage = 2;
-
-// The screen that the interface is designed for, in pixels.
-inline constexpr glm::ivec2 kDefaultScreenSize{720, 1280};
 
 // A mistake in what the user typed.
 class UsageError : public std::runtime_error {
@@ -43,12 +41,10 @@ class CommandLine {
 // These throw UsageError unless the whole text is a value within range.
 long long ParseInteger(std::string_view text, long long lowest, long long highest);
 double ParseNumber(std::string_view text, double lowest, double highest);
-glm::ivec2 ParseSize(std::string_view text);  // such as 720x1280
+engine::Int2 ParseSize(std::string_view text);  // such as 720x1280
 
-// The size of `--size`, or else the default.
-glm::ivec2 TakeScreenSize(CommandLine& commandLine);
-// The folder of `--content`, or else the nearest `content` beside or above the running program.
-std::filesystem::path TakeContentFolder(CommandLine& commandLine);
+// The folders of `--content`, the first laid over the rest, or else the nearest `content` above the running program.
+std::vector<std::filesystem::path> TakeContentFolders(CommandLine& commandLine);
 
 // Answers `--help` with `usage`, else gives the exit status of `run`. An exception that leaves `run` becomes one line
 // on standard error and a failing status.

@@ -2,10 +2,12 @@
 
 #include <ifaddrs.h>
 #include <langinfo.h>
+#include <malloc.h>
 #include <net/if.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +36,20 @@ bool IsInternetReachable() {
     if (LeadsOutside(*interface)) return true;
   }
   return false;
+}
+
+std::chrono::seconds LocalUtcOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::seconds(local.tm_gmtoff);
+}
+
+void TuneAllocatorForDrawing() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);  // the most that the allocator accepts
+  mallopt(M_TOP_PAD, 64 * kMegabyte);
 }
 
 std::filesystem::path DefaultDataPath() {

@@ -1,7 +1,5 @@
 #include "engine/device/haptics.h"
 
-#include <utility>
-
 namespace engine {
 namespace {
 
@@ -30,14 +28,12 @@ void HapticDevice::Play(HapticPreset preset) {
   if (preset == HapticPreset::None) return;
   if (_played.size() == kHistoryLength) _played.pop_front();
   _played.push_back(preset);
-  if (_motor) _motor(PulseOf(preset));
+  Pulsed.Invoke(PulseOf(preset));
 }
 
 void HapticDevice::Vibrate() {
   ++_vibrationCount;
-  if (_motor) _motor(kPlainVibration);
+  Pulsed.Invoke(kPlainVibration);
 }
-
-void HapticDevice::SetMotor(std::function<void(HapticPulse)> motor) { _motor = std::move(motor); }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 
+#include "engine/core/event.h"
 #include "engine/core/global.h"
 
 namespace engine {
@@ -37,11 +37,9 @@ class HapticDevice {
   const std::deque<HapticPreset>& Played() const { return _played; }
   int VibrationCount() const { return _vibrationCount; }
 
-  // The window sets the motor while it is open, if the device has one.
-  void SetMotor(std::function<void(HapticPulse)> motor);
+  Event<HapticPulse> Pulsed;  // for whatever has the motor
 
  private:
-  std::function<void(HapticPulse)> _motor;
   std::deque<HapticPreset> _played;
   int _vibrationCount = 0;
 };

@@ -48,8 +48,8 @@ void TakeEvents(Window& window) {
 }  // namespace
 
 int RunMainLoop(Engine& engine, Window& window, const std::function<void()>& draw) {
-  Haptics().SetMotor([&window](HapticPulse pulse) { window.Rumble(pulse); });
   App().DecimalSeparator = UserDecimalSeparator();
+  const Subscription motor = Haptics().Pulsed.Subscribe([&window](HapticPulse pulse) { window.Rumble(pulse); });
   FrameTimer timer;
   for (TakeEvents(window); !App().ExitStatus(); TakeEvents(window)) {
     if (App().IsPaused()) {
