@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/content/check.h"
 #include "engine/core/application.h"
 #include "engine/ui/interface.h"
 
@@ -15,6 +16,10 @@ void Canvas::Describe(Fields& fields) {
   fields("mode", _mode);
   fields("sortOrder", _sortOrder);
   fields("pixelsPerMetre", _pixelsPerMetre);
+}
+
+void Canvas::Validate(ContentCheck& check) const {
+  check.Expect(_pixelsPerMetre > 0, *this, "`pixelsPerMetre` must be positive");
 }
 
 RectTransform& Canvas::Rectangle() const {

@@ -19,6 +19,7 @@ ENGINE_DESCRIBE_ENUM(CanvasMode, Screen, World, Ground)
 class Canvas final : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Validate(ContentCheck& check) const override;
 
   RectTransform& Rectangle() const;
 

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFar = 1e8f;
+constexpr float kFar = 1e8F;
 
 // Squared distances to the nearest seed, found in linear time as the lower envelope of one parabola a cell.
 class DistanceGrid {
@@ -73,7 +73,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int reduction, int spre
       const std::uint8_t ink = coverage.Pixels[y * coverage.Width + x];
       if (ink == 0) continue;
       // A partly covered pixel tells how far from its centre the edge runs.
-      const float depth = static_cast<float>(ink) / 255 - 0.5f;
+      const float depth = static_cast<float>(ink) / 255 - 0.5F;
       toInk.At(x + margin, y + margin) = depth < 0 ? depth * depth : 0;
       toPaper.At(x + margin, y + margin) = ink == 255 ? kFar : (depth > 0 ? depth * depth : 0);
     }
@@ -92,7 +92,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int reduction, int spre
         sum += std::sqrt(toPaper.At(sourceX, sourceY)) - std::sqrt(toInk.At(sourceX, sourceY));
       }
       field.Pixels.push_back(
-          static_cast<std::uint8_t>(std::lround(std::clamp(0.5f + sum / fullRange, 0.f, 1.f) * 255)));
+          static_cast<std::uint8_t>(std::lround(std::clamp(0.5F + sum / fullRange, 0.0F, 1.0F) * 255)));
     }
   }
   return field;

@@ -35,7 +35,7 @@ class Font {
   static constexpr int kSpreadPixels = 12;
   // How far from a glyph's edge its distance field reaches, which limits an outline's width.
   static constexpr float kReach = static_cast<float>(kSpreadPixels) / kPixelsPerEm;
-  static constexpr float kCapitalHeight = 0.714f;
+  static constexpr float kCapitalHeight = 0.714F;
 
   // Throws when the typeface is not installed.
   Font();

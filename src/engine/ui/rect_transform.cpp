@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/content/check.h"
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -71,6 +72,10 @@ void RectTransform::Describe(Fields& fields) {
   fields("landscape", _landscape);
   fields("pivot", _pivot);
   fields("ignoreLayout", _ignoreLayout);
+}
+
+void RectTransform::Validate(ContentCheck& check) const {
+  check.Expect(_placement.scale.value_or(1) > 0 && _landscape.scale.value_or(1) > 0, *this, "`scale` must be positive");
 }
 
 Rect RectTransform::Of(const SceneObject& object) {
@@ -181,10 +186,11 @@ void RectTransform::Place(const Rect& area) {
   const Anchors anchors = CurrentAnchors();
   const float scale = placement.scale.value_or(1);
   const Rect inside = placement.margin.value_or(Margins{}).Shrink(area);
-  const Vec2 extent =
-      glm::mix(inside.Size() * (anchors.Max - anchors.Min), WantedSize() * scale, glm::equal(anchors.Min, anchors.Max));
-  const Vec2 origin = PointIn(inside, anchors.Center()) + placement.position.value_or(Vec2(0)) +
-                      extent * (Pivot() - glm::mix(Vec2(0.5F), anchors.Min, glm::equal(anchors.Min, anchors.Max)));
+  const glm::bvec2 isPinned = glm::equal(anchors.Min, anchors.Max);  // on each axis: not stretched
+  const Vec2 extent = glm::mix(inside.Size() * (anchors.Max - anchors.Min), WantedSize() * scale, isPinned);
+  const Vec2 pointOnAnchor = glm::mix(Vec2(0.5F), anchors.Min, isPinned);
+  const Vec2 origin =
+      PointIn(inside, anchors.Center()) + placement.position.value_or(Vec2(0)) + extent * (Pivot() - pointOnAnchor);
   _restFromAnchor = origin - PointIn(area, glm::mix(anchors.Min, anchors.Max, Pivot()));
   Settle(extent / scale, origin, scale);
 }

@@ -45,6 +45,7 @@ class RectTransform final : public Component {
   static Rect Of(const SceneObject& object);
 
   void Describe(Fields& fields) override;
+  void Validate(ContentCheck& check) const override;
 
   const Rect& LocalRect() const;
   Vec2 Size() const { return LocalRect().Size(); }

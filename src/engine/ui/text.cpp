@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/content/check.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/interface.h"
 
@@ -25,6 +26,7 @@ void Text::Describe(Fields& fields) {
 }
 
 void Text::Validate(ContentCheck& check) const {
+  check.Expect(_size > 0, *this, "`size` must be positive");
   if (!_term.empty()) ExpectTerm(check, *this, _term);
 }
 

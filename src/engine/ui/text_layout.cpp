@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kShrinkStep = 0.96f;
-constexpr float kSlack = 0.01f;  // in the box's units: rounding must not make an exact fit overflow
+constexpr float kShrinkStep = 0.96F;
+constexpr float kSlack = 0.01F;  // in the box's units: rounding must not make an exact fit overflow
 
 struct Line {
   std::span<const ShapedGlyph> Glyphs;

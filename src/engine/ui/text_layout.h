@@ -13,8 +13,8 @@ struct TextFormat {
   float Size = 32;            // of an em, in the box's units
   float MinSize = 32;         // the text shrinks as far as this to fit
   bool Wrap = true;           // whether lines may break at blanks; they always break at a line feed
-  float LineSpacing = 1.2f;   // ems from one baseline to the next
-  glm::vec2 Alignment{0.5f};  // 0 is left or bottom, 1 right or top
+  float LineSpacing = 1.2F;   // ems from one baseline to the next
+  glm::vec2 Alignment{0.5F};  // 0 is left or bottom, 1 right or top
 
   bool operator==(const TextFormat&) const = default;
 };
