@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kShrinkStep = 0.96F;
-constexpr float kSlack = 0.01F;  // in the box's units: rounding must not make an exact fit overflow
+constexpr float kSlack = 0.01F;  // keeps rounding from deciding an exact fit
 
 struct Line {
   std::span<const ShapedGlyph> Glyphs;
@@ -54,6 +54,16 @@ glm::vec2 Extent(const std::vector<Line>& lines, float lineSpacing) {
   return {std::ranges::max(lines, {}, &Line::Width).Width, 1 + static_cast<float>(lines.size() - 1) * lineSpacing};
 }
 
+// As many lines, but as narrow as can be, so that no word is left alone on the last.
+std::vector<Line> Balance(std::span<const ShapedGlyph> glyphs, std::vector<Line> lines) {
+  const auto widest = [](const std::vector<Line>& set) { return Extent(set, 0).x; };
+  while (true) {
+    std::vector<Line> narrower = BreakLines(glyphs, widest(lines) - kSlack);
+    if (narrower.size() != lines.size() || widest(narrower) >= widest(lines)) return lines;
+    lines = std::move(narrower);
+  }
+}
+
 }  // namespace
 
 TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& format, glm::vec2 box) {
@@ -71,6 +81,11 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& forma
     layout.Overflows = extent.x > box.x + kSlack || extent.y > box.y + kSlack;
     if (!layout.Overflows || layout.Size <= minSize) break;
     layout.Size = std::max(minSize, layout.Size * kShrinkStep);
+  }
+
+  if (format.Wrap && format.Alignment.x == 0.5F) {
+    lines = Balance(glyphs, std::move(lines));
+    extent = Extent(lines, format.LineSpacing) * layout.Size;
   }
 
   layout.Lines = static_cast<int>(lines.size());

@@ -1,4 +1,5 @@
 // Setting a string in a box: breaking it into lines, shrinking it until it fits and aligning it.
+// Centred lines are broken so that they come out about equally long.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -41,6 +41,13 @@ TEST(TextLayoutTest, AlignsEachLineWithoutItsTrailingBlanks) {
   EXPECT_THAT(layout.Max, support::IsNear(Vec2(100, 200), 0.01F));
 }
 
+TEST(TextLayoutTest, BalancesCentredLines) {
+  Font font;
+  const TextLayout layout = LayOutText(font, "oo oo oo oo", {}, {150, 200});
+  ASSERT_EQ(layout.Lines, 2);
+  EXPECT_NEAR(layout.Glyphs[0].Pen.x, layout.Glyphs[4].Pen.x, 0.01F);
+}
+
 TEST(FontTest, KernsPairs) {
   Font font;
   EXPECT_LT(font.Shape("AV").front().Advance, font.Shape("A").front().Advance);
