@@ -1,11 +1,19 @@
 #include "ecs/member_list.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace ecs {
 
 MemberList::MemberList(World& world, std::vector<ComponentId> included, std::vector<ComponentId> excluded)
-    : _world(&world), _included(std::move(included)), _excluded(std::move(excluded)) {}
+    : _isOverOneComponent(included.size() == 1 && excluded.empty()),
+      _world(&world),
+      _included(std::move(included)),
+      _excluded(std::move(excluded)) {}
+
+bool MemberList::Matches(std::uint32_t index) const {
+  const auto has = [&](ComponentId component) { return _world->Has(index, component); };
+  return std::ranges::all_of(_included, has) && std::ranges::none_of(_excluded, has);
+}
 
 Entity MemberList::First() const {
   for (std::size_t place = 0; place < End(); ++place) {
@@ -25,5 +33,7 @@ void MemberList::CloseHoles() {
   std::erase(_members, kNone);
   for (std::uint32_t place = 0; place < _members.size(); ++place) _places[_members[place]] = place;
 }
+
+void MemberList::MakePlaceFor(std::uint32_t index) { _places.resize(index + 1, kNone); }
 
 }  // namespace ecs

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ecs/world.h"
@@ -18,18 +19,16 @@ class MemberList {
     return _included == included && _excluded == excluded;
   }
 
+  bool Matches(std::uint32_t index) const;
+
   int Count() const { return _count; }
   Entity First() const;
   Entity Last() const;
 
+  // For an entity that has just gained an included component, or lost an excluded one.
   void JoinIfMatching(std::uint32_t index) {
-    for (const ComponentId component : _included) {
-      if (!_world->Has(index, component)) return;
-    }
-    for (const ComponentId component : _excluded) {
-      if (_world->Has(index, component)) return;
-    }
-    if (index >= _places.size()) _places.resize(index + 1, kNone);
+    if (!_isOverOneComponent && !Matches(index)) return;
+    if (index >= _places.size()) MakePlaceFor(index);
     _places[index] = static_cast<std::uint32_t>(_members.size());
     _members.push_back(index);
     ++(_walks > 0 ? _waiting : _count);
@@ -82,7 +81,9 @@ class MemberList {
     }
   }
   void CloseHoles();
+  void MakePlaceFor(std::uint32_t index);
 
+  bool _isOverOneComponent = false;  // as for most signals: having it is all there is to test
   int _count = 0;
   int _waiting = 0;  // joined during a walk: they stand at or after _walkEnd and don't count yet
   int _walks = 0;

@@ -27,6 +27,26 @@ WorldAnchor* NewAnchor(World* world) {
 
 }  // namespace
 
+// Every signal passes through these two, and each has one caller.
+[[gnu::always_inline]] inline void World::Add(std::uint32_t index, ComponentId component) {
+  Pool& pool = _pools[component];
+  pool.Reserve(index);
+  Flip(index, component);
+  ++_slots[index].Components;
+  for (MemberList* list : pool.IncludedBy) list->JoinIfMatching(index);
+  for (MemberList* list : pool.ExcludedBy) list->Leave(index);
+}
+
+[[gnu::always_inline]] inline void World::Remove(std::uint32_t index, ComponentId component) {
+  if (_slots[index].Components == 1) return Destroy(index);
+  Pool& pool = _pools[component];
+  Flip(index, component);
+  --_slots[index].Components;
+  for (MemberList* list : pool.IncludedBy) list->Leave(index);
+  for (MemberList* list : pool.ExcludedBy) list->JoinIfMatching(index);
+  pool.Clear(index);
+}
+
 const Pool& Entity::Ensure(ComponentId component) const {
   if (!IsAlive()) ThrowNotAlive(*this, component);
   World& world = *_anchor->Target;
@@ -73,25 +93,6 @@ Entity World::NewEntity() {
   return {_anchor, index, ++_slots[index].Generation};
 }
 
-void World::Add(std::uint32_t index, ComponentId component) {
-  Pool& pool = _pools[component];
-  pool.Reserve(index);
-  Flip(index, component);
-  ++_slots[index].Components;
-  for (MemberList* list : pool.IncludedBy) list->JoinIfMatching(index);
-  for (MemberList* list : pool.ExcludedBy) list->Leave(index);
-}
-
-void World::Remove(std::uint32_t index, ComponentId component) {
-  if (_slots[index].Components == 1) return Destroy(index);
-  Pool& pool = _pools[component];
-  Flip(index, component);
-  --_slots[index].Components;
-  for (MemberList* list : pool.IncludedBy) list->Leave(index);
-  for (MemberList* list : pool.ExcludedBy) list->JoinIfMatching(index);
-  pool.Clear(index);
-}
-
 void World::Destroy(std::uint32_t index) {
   // The entity is dead before any reset runs, and its slot is free only after the last, so resets may use the world.
   ++_slots[index].Generation;
@@ -116,7 +117,7 @@ std::shared_ptr<MemberList> World::MembersOf(std::vector<ComponentId> included, 
   for (const ComponentId component : included) _pools[component].IncludedBy.push_back(list.get());
   for (const ComponentId component : excluded) _pools[component].ExcludedBy.push_back(list.get());
   for (std::uint32_t index = 0; index < _slots.size(); ++index) {
-    if (IsOccupied(index)) list->JoinIfMatching(index);
+    if (list->Matches(index)) list->JoinIfMatching(index);
   }
   return _memberLists.emplace_back(std::move(list));
 }

@@ -73,12 +73,14 @@ struct FullWorld {
 };
 
 void PlainLoop(benchmark::State& state) {
-  std::vector<Position> positions(kEntities);
-  const std::vector<Velocity> velocities(kEntities);
+  int count = kEntities;
+  benchmark::DoNotOptimize(count);  // as in a game, the compiler doesn't know how many there are
+  std::vector<Position> positions(count);
+  const std::vector<Velocity> velocities(count);
   benchmark::DoNotOptimize(positions.data());
   benchmark::DoNotOptimize(velocities.data());
   while (state.KeepRunning()) {
-    for (int i = 0; i < kEntities; ++i) Move(positions[i], velocities[i]);
+    for (size_t i = 0; i < positions.size(); ++i) Move(positions[i], velocities[i]);
     benchmark::ClobberMemory();
   }
   SetAsYardstick(state, kEntities);

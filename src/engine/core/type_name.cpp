@@ -1,16 +1,11 @@
 #include "engine/core/type_name.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "ecs/type_name.h"
 
 namespace engine {
 
 std::string FullTypeName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                         std::free);
-  std::string name = demangled ? demangled.get() : type.name();
+  std::string name = ecs::QualifiedName(type);
   for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
   return name;
 }
