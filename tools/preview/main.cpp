@@ -20,7 +20,7 @@ A path is a file or a folder of the content, such as nature/Pine, models/props o
   --pitch D      degrees that it looks down (default 35)
   --columns N    cells in a row
   --icons        add each model's icon to its cell
-  --content DIR  the content to use (default: the project's)
+  --content DIR  the content to use (default: the project's); of several, the first is laid over the rest
   --help         show this text
 )";
 
@@ -37,7 +37,7 @@ preview::SheetOptions TakeSheetOptions(app::CommandLine& commandLine) {
 
 int Preview(app::CommandLine& commandLine) {
   engine::EngineOptions options;
-  options.ContentDirs = {app::TakeContentFolder(commandLine)};
+  options.ContentDirs = app::TakeContentFolders(commandLine);
   options.RegisterTypes = app::RegisterTypes;
   const preview::SheetOptions sheet = TakeSheetOptions(commandLine);
   const auto output = commandLine.TakeOperand();

@@ -94,13 +94,17 @@ TEST_F(RendererTest, ALandscapeChangesColoursAndModelsWhileItIsActive) {
   WriteContent("models/Village", "shapes: [{model: Block, position: [-4, 0, 0]}]");
   Spawn("model: Block");
   Spawn("model: Village");
-  SceneObject& landscape = Spawn("components: [Landscape: {colors: {white: '#0000ff'}, models: {Block: Tower}}]");
+  WriteContent("models/Weed", "shapes: [{shape: box, color: red}]");
+  Spawn("{model: Weed, position: [-3, 0, -4]}");
+  SceneObject& landscape =
+      Spawn("components: [Landscape: {colors: {white: '#0000ff'}, models: {Block: Tower, Weed: ~}}]");
   for (const bool active : {true, false, true}) {
     landscape.SetActive(active);
     Draw();
     EXPECT_THAT(ColorAt({0, 2, 0}), IsNear(active ? kGreen : kRed, kTolerance));
     EXPECT_THAT(ColorAt({-4, 2, 0}), IsNear(active ? kGreen : kRed, kTolerance));
     EXPECT_THAT(ColorAt({0, 0, -4}), IsNear(active ? kBlue : kOne, kTolerance));
+    EXPECT_THAT(ColorAt({-3, 0.5, -4}), IsNear(active ? kBlue : kRed, kTolerance));
   }
 }
 
