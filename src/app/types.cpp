@@ -5,13 +5,19 @@
 #include "engine/content/registry.h"
 #include "frame/types.h"
 #include "mechanic/resources/types.h"
+#include "monetization/ads/types.h"
+#include "monetization/analytics/types.h"
+#include "sdk/types.h"
 #include "shell/levels/types.h"
 
 namespace app {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+  sdk::RegisterSdkTypes(types);
   frame::RegisterFrameTypes(types);
   shell::RegisterLevelTypes(types);
+  monetization::RegisterAdsTypes(types);
+  monetization::RegisterAnalyticsTypes(types);
   mechanic::RegisterResourceTypes(types);
   types.AddAll<AppStartup, MyServicesProvider>();
 }

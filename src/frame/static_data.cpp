@@ -3,7 +3,10 @@
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/particles/particle_system.h"
 #include "frame/asset_provider.h"
+#include "frame/view.h"
 
 namespace frame {
 namespace {
@@ -24,6 +27,12 @@ const Record* FindRecord(const std::map<Key, const Record*>& records, Key key) {
   return found != records.end() ? found->second : nullptr;
 }
 
+template <class T>
+void ExpectOnRoot(engine::ContentCheck& check, const ATemplateData& data) {
+  check.Expect(!data.template_ || data.template_->Root().GetComponent<T>() != nullptr, data,
+               "the root of `template` has no " + engine::TypeName(typeid(T)));
+}
+
 }  // namespace
 
 void ATemplateData::Describe(engine::Fields& fields) { fields("template", template_); }
@@ -35,10 +44,20 @@ void ParticleData::Describe(engine::Fields& fields) {
   fields("particleType", particleType);
 }
 
+void ParticleData::Validate(engine::ContentCheck& check) const {
+  ATemplateData::Validate(check);
+  ExpectOnRoot<engine::ParticleSystem>(check, *this);
+}
+
 void CarrierData::Describe(engine::Fields& fields) {
   ATemplateData::Describe(fields);
   fields("carrierType", carrierType);
   fields("isFirstHireWithoutAds", isFirstHireWithoutAds);
+}
+
+void CarrierData::Validate(engine::ContentCheck& check) const {
+  ATemplateData::Validate(check);
+  ExpectOnRoot<CarrierTemplate>(check, *this);
 }
 
 void BuildingData::Describe(engine::Fields& fields) {

@@ -54,6 +54,7 @@ class ParticleData final : public ATemplateData {
   ParticleType particleType = ParticleType::None;
 
   void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
 };
 
 // The template's root has a CarrierTemplate.
@@ -63,6 +64,7 @@ class CarrierData final : public ATemplateData {
   bool isFirstHireWithoutAds = false;
 
   void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
 };
 
 class BuildingData final : public ATemplateData {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/check.h"
 #include "frame/asset_provider.h"
 #include "frame/frame_test.h"
 #include "frame/view.h"
@@ -42,6 +43,18 @@ TEST_F(Records, BuildingsGoRoundWithoutTheFirstAndMayNotShareANumber) {
 
   AddBuilding("Twin", 3);
   EXPECT_THAT([&] { BuildingsOfLevels(1); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Twin")));
+}
+
+TEST_F(Records, TheContentCheckFindsWhatTheFactoryCouldNotSpawn) {
+  AddBuilding("Hut", 0);
+  AddBuilding("Twin", 0);
+  WriteContent("resources/Data/Carriers/Wood", "{type: CarrierData, template: {components: [ViewElement: {}]}}");
+  WriteContent("resources/Data/Particles/Dust", "{type: ParticleData, template: {name: Dust}}");
+
+  const auto faults = engine::ContentCheck::Run();
+  for (const char* fault : {"`template` is not set", "the same key", "no CarrierTemplate", "no ParticleSystem"}) {
+    EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault)));
+  }
 }
 
 TEST_F(Records, TemplatesOfTheResourceFoldersAreCopiedByPath) {
