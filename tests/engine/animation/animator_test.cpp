@@ -74,6 +74,21 @@ TEST_F(AnimatorTest, EveryEventFiresOnceAtAnyFrameRate) {
   }
 }
 
+TEST_F(AnimatorTest, EachOfThePlayersSwingsHitsOnceAndEnds) {
+  SceneObject& player = Instantiate(Content().Load<Template>("looks/Player"));
+  auto& animator = player.RequireComponent<Animator>();
+  auto& heard = player.AddComponent<Listener>().messages;
+  for (const int rate : {15, 60, 240}) {
+    framesPerSecond = rate;
+    for (const char* swing : {"HatchAttack", "PickAxeAttack"}) {
+      animator.CrossFade(swing, 0.25F);
+      RunFor(2);
+      EXPECT_THAT(std::exchange(heard, {}), ElementsAre("HitSignal")) << swing << " at " << rate;
+      EXPECT_NE(animator.CurrentState(animator.LayerIndex("AttackLayer")).Tag, "Attack");
+    }
+  }
+}
+
 TEST_F(AnimatorTest, ALoopSendsItsEventsForEveryPlayThatAFramePassesOver) {
   framesPerSecond = 10;
   SpawnDoll("clip: {length: 0.03, loop: true, events: {0: Tick}}");
