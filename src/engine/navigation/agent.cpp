@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/content/fields.h"
@@ -14,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kArrived = 0.002F;  // metres
-constexpr float kNoMove = 1e-4F;    // metres; rounding, when it is pushed square against an edge
+constexpr float kNoMove = 1e-4F;
+constexpr float kLeastGain = 0.3F;  // of a swerving step's length
 constexpr int kMaxCornersAFrame = 4;
 
 }  // namespace
@@ -57,10 +59,7 @@ void NavMeshAgent::Move(Vec3 offset) {
 
   const MeshPoint reached = Navigation().Map().Floors().Slide(*_place, _place->Position + offset, _corridor);
   const Vec3 step = reached.Position - _place->Position;
-  if (glm::length(step) < kNoMove) {
-    _place->Polygon = reached.Polygon;
-    return;
-  }
+  if (step == kZero) return;
   _place = NavPlace{reached};
   _travelled += step;
   PlaceObject();
@@ -178,19 +177,28 @@ void NavMeshAgent::Walk(float distance) {
   for (int corner = 0; corner < kMaxCornersAFrame && distance > 0; ++corner) {
     const Vec3 toCorner = Flat(_corners.front() - _place->Position);
     const float length = glm::length(toCorner);
-    const Vec3 step = length > distance ? Swerved(toCorner / length, distance) : toCorner;
-    _place = NavPlace{Navigation().Map().Floors().Slide(*_place, _place->Position + step, _corridor)};
+    if (length > distance && Swerve(toCorner / length, distance)) return;
+
+    const Vec3 next = length > distance ? _place->Position + toCorner * (distance / length) : _corners.front();
+    _place = NavPlace{Navigation().Map().Floors().Advance(next, _corridor)};
     RefreshCorners();
     distance -= length;
   }
 }
 
-// It swerves only where there is room: sliding along an edge could take it back the way it came.
-Vec3 NavMeshAgent::Swerved(Vec3 forward, float distance) const {
+// A step aside is kept only if it shortens the way, which is why an agent always arrives.
+bool NavMeshAgent::Swerve(Vec3 forward, float distance) {
   const Walker walker{_place->Position, forward * _pace, radius};
   const std::optional<Vec3> aside = GiveWay(walker, _route->Goal.Position, Navigation().WalkersBeside(*this));
-  const bool hasRoom = aside && Navigation().Map().Floors().IsClear(*_place, _place->Position + *aside * distance);
-  return (hasRoom ? *aside : forward) * distance;
+  if (!aside) return false;
+
+  const float lengthBefore = LegLength();
+  auto before = std::tuple(_place, _corridor, _corners);
+  _place = NavPlace{Navigation().Map().Floors().Slide(*_place, _place->Position + *aside * distance, _corridor)};
+  RefreshCorners();
+  if (lengthBefore - LegLength() > kLeastGain * distance) return true;
+  std::tie(_place, _corridor, _corners) = std::move(before);
+  return false;
 }
 
 void NavMeshAgent::Turn(Vec3 heading, float seconds) {

@@ -73,7 +73,7 @@ class NavMeshAgent final : public Component {
   float LegLength() const;
   void FollowRoute(float seconds);
   void Walk(float distance);
-  Vec3 Swerved(Vec3 forward, float distance) const;
+  bool Swerve(Vec3 forward, float distance);
   void Turn(Vec3 heading, float seconds);
 
   std::optional<NavPlace> _place;

@@ -24,6 +24,7 @@ constexpr int kMaxCorners = 64;
 constexpr int kMaxCrossed = 64;          // polygons in one slide or shortcut
 constexpr float kSmallestIsland = 1.5F;  // square metres
 constexpr float kSamePoint = 0.001F;
+constexpr float kNoMove = 1e-4F;  // metres; rounding, in a push square against an edge
 
 using TileKey = std::pair<int, int>;
 using Triangle = std::array<Vec3, 3>;
@@ -283,21 +284,43 @@ void NavMesh::FindCorners(const MeshPoint& from, Vec3 to, Corridor& corridor, st
   _tiles->PullString(from.Position, to, corridor, corners);
 }
 
-bool NavMesh::IsClear(const MeshPoint& from, Vec3 target) const {
-  dtRaycastHit hit{};
-  _tiles->Query.raycast(from.Polygon, &from.Position.x, &target.x, &_tiles->Filter, 0, &hit);
-  return hit.t >= 1;
+// A shortest walk runs along edges and through vertices, where a slide can't tell which polygon it is in. So the point
+// is taken on trust, and put in the last of the polygons that touch it.
+MeshPoint NavMesh::Advance(Vec3 point, Corridor& corridor) const {
+  const auto distanceTo = [&](PolygonId polygon) {
+    Vec3 closest = point;
+    _tiles->Query.closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
+    return dtVdist2D(&point.x, &closest.x);
+  };
+  size_t best = 0;
+  float bestDistance = distanceTo(corridor[0]);
+  for (size_t i = 1; i < std::min<size_t>(corridor.size(), kMaxCrossed); ++i) {
+    const float distance = distanceTo(corridor[i]);
+    if (distance <= std::max(bestDistance, kSamePoint)) {
+      best = i;
+      bestDistance = distance;
+    } else if (bestDistance <= kSamePoint) {
+      break;
+    }
+  }
+  corridor.erase(corridor.begin(), corridor.begin() + static_cast<std::ptrdiff_t>(best));
+  return _tiles->Grounded(corridor[0], point);
 }
 
 MeshPoint NavMesh::Slide(const MeshPoint& from, Vec3 target, Corridor& corridor) const {
-  std::array<PolygonId, kMaxCrossed> crossed;
-  int count = 0;
-  Vec3 reached = from.Position;
-  _tiles->Query.moveAlongSurface(from.Polygon, &from.Position.x, &target.x, &_tiles->Filter, &reached.x, crossed.data(),
-                                 &count, kMaxCrossed);
-  if (count == 0) return from;
-  if (!corridor.empty()) Merge(corridor, std::span(crossed).first(count), dtMergeCorridorStartMoved);
-  return _tiles->Grounded(crossed[count - 1], reached);
+  // A target right on the edge between two polygons can be found in neither.
+  for (const Vec3 aim : {target, target + Vec3(4e-5F, 0, 1.5e-5F)}) {
+    std::array<PolygonId, kMaxCrossed> crossed;
+    int count = 0;
+    Vec3 reached = from.Position;
+    _tiles->Query.moveAlongSurface(from.Polygon, &from.Position.x, &aim.x, &_tiles->Filter, &reached.x, crossed.data(),
+                                   &count, kMaxCrossed);
+    if (count == 0 || dtVdist2DSqr(&reached.x, &aim.x) >= dtVdist2DSqr(&from.Position.x, &aim.x)) continue;
+    if (glm::length(Flat(reached - from.Position)) < kNoMove) break;
+    if (!corridor.empty()) Merge(corridor, std::span(crossed).first(count), dtMergeCorridorStartMoved);
+    return _tiles->Grounded(crossed[count - 1], reached);
+  }
+  return from;
 }
 
 }  // namespace engine

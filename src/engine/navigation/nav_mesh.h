@@ -45,8 +45,8 @@ class NavMesh {
   // The turning points of the shortest walk through a corridor, ending with `to`. Straightens the corridor as well.
   void FindCorners(const MeshPoint& from, Vec3 to, Corridor& corridor, std::vector<Vec3>& corners) const;
 
-  // Whether the straight way to `target` stays on the mesh.
-  bool IsClear(const MeshPoint& from, Vec3 target) const;
+  // Goes to a point on the straight way to the next corner, and drops the polygons that are passed.
+  MeshPoint Advance(Vec3 point, Corridor& corridor) const;
 
   // Goes towards `target`, sliding along the mesh's edge. A corridor that is not empty is kept in step.
   MeshPoint Slide(const MeshPoint& from, Vec3 target, Corridor& corridor) const;

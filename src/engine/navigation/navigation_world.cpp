@@ -9,6 +9,7 @@
 #include "engine/navigation/link.h"
 #include "engine/navigation/obstacle.h"
 #include "engine/navigation/surface.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void NavigationWorld::Update(float seconds) {
 std::optional<NavPlace> NavigationWorld::Locate(Vec3 point) const { return _map ? _map->Locate(point) : std::nullopt; }
 
 void NavigationWorld::Build(NavMeshSurface& surface) {
+  // A level that is on its way out has no part in its successor's mesh.
+  std::erase_if(_surfaces, [](const NavMeshSurface* built) { return built->Owner().IsBeingDestroyed(); });
   if (std::ranges::count(_surfaces, &surface) == 0) _surfaces.push_back(&surface);
   Rebuild();
 }

@@ -25,7 +25,6 @@ class NavigationWorld {
   std::optional<NavPlace> Locate(Vec3 point) const;
 
   // There is none until a surface is built.
-  bool HasMap() const { return _map.has_value(); }
   const NavMap& Map() const { return _map.value(); }
 
   // For the components, which are here from when they are built or enabled until they are disabled.

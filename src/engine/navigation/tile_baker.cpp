@@ -24,8 +24,11 @@ constexpr float kLevelNormalY = 0.99F;
 constexpr unsigned char kLevelArea = RC_WALKABLE_AREA;
 constexpr unsigned char kSlopeArea = RC_WALKABLE_AREA - 1;
 
+// In 64ths of a metre, which floats hold exactly: rounding would leave cracks between tiles for walkers to catch on.
+float CellOf(const BakeSettings& settings) { return std::round(settings.CellSize * 64) / 64; }
+
 int Cells(float length, float cell) { return static_cast<int>(std::ceil(length / cell - 0.001F)); }
-int BorderCells(const BakeSettings& settings) { return Cells(settings.AgentRadius, settings.CellSize) + 2; }
+int BorderCells(const BakeSettings& settings) { return Cells(settings.AgentRadius, CellOf(settings)) + 2; }
 
 template <class T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
@@ -61,7 +64,7 @@ class TileBaker {
                    static_cast<float>(_z) * size - margin);
     const Vec3 max(min.x + size + 2 * margin, all.Max.y + 1, min.z + size + 2 * margin);
     const int cells = kTileCells + 2 * BorderCells(_settings);
-    Check(rcCreateHeightfield(&_context, _field, cells, cells, &min.x, &max.x, _settings.CellSize, kCellHeight));
+    Check(rcCreateHeightfield(&_context, _field, cells, cells, &min.x, &max.x, CellOf(_settings), kCellHeight));
   }
 
   void AddFloor(const BakeSolid& floor) {
@@ -100,7 +103,7 @@ class TileBaker {
 
     const RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Check(rcBuildCompactHeightfield(&_context, headroom, Cells(_settings.StepHeight, kCellHeight), _field, *open));
-    Check(rcErodeWalkableArea(&_context, Cells(_settings.AgentRadius, _settings.CellSize), *open));
+    Check(rcErodeWalkableArea(&_context, Cells(_settings.AgentRadius, CellOf(_settings)), *open));
     Check(rcBuildRegionsMonotone(&_context, *open, BorderCells(_settings), 0, kMergedRegion));
 
     const RecastPtr<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
@@ -146,9 +149,9 @@ class TileBaker {
 
 }  // namespace
 
-float BakeSettings::TileSize() const { return kTileCells * CellSize; }
+float BakeSettings::TileSize() const { return kTileCells * CellOf(*this); }
 
-float BakeSettings::TileMargin() const { return static_cast<float>(BorderCells(*this)) * CellSize; }
+float BakeSettings::TileMargin() const { return static_cast<float>(BorderCells(*this)) * CellOf(*this); }
 
 BakeSolid::BakeSolid(Role use, std::vector<Vec3> triangles)
     : Use(use), Triangles(std::move(triangles)), Fingerprint(static_cast<uint64_t>(use) + 1) {

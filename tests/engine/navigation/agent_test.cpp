@@ -17,11 +17,11 @@ constexpr const char* kForest = R"(
   - name: Tree
     position: [-12, 0, 4]
     components: [NavMeshObstacle: {shape: Cylinder, size: [0.9, 2, 0.9], center: [0, 1, 0]}]
-    repeat: {count: [8, 1, 4], step: [3.3, 0, 3.1], scatter: {seed: 1, position: [0.8, 0, 0.8]}}
+    repeat: {count: [9, 1, 5], step: [2.9, 0, 2.8], scatter: {seed: 1, position: [1, 0, 1]}}
   - name: Fence
     position: [-11, 0, 19]
     components: [BoxCollider: {size: [3, 1, 0.2], center: [0, 0.5, 0]}]
-    repeat: {count: [5, 1, 2], step: [5.5, 0, 6], scatter: {seed: 2, turn: 180}}
+    repeat: {count: [6, 1, 3], step: [4.5, 0, 4], scatter: {seed: 1, turn: 180}}
 )";
 
 TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleAndThroughItsPlaceOnceItIsOffOrMoved) {
@@ -159,6 +159,21 @@ TEST_F(NavigationTest, DirectMovesSlideAlongTheEdgeAndGiveTheBodyItsVelocity) {
   EXPECT_EQ(body.Velocity(), kZero);
 }
 
+TEST_F(NavigationTest, DirectMovesNeverCatchOnTheSeamsBetweenTiles) {
+  Build();
+  NavMeshAgent& agent = SpawnAgent(kZero);
+  const float tile = level->RequireComponent<NavMeshSurface>().settings.TileSize();
+  for (const float x : {-tile, 0.0F, tile}) {
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+      const Vec3 corner{x, 0, 2 * tile};
+      const Vec3 step = glm::round(AngleAxis(static_cast<float>(degrees), kUp) * kForward) * 0.07F;
+      agent.Warp(corner);
+      for (int frame = 0; frame < 100; ++frame) agent.Move(step);
+      EXPECT_THAT(At(agent), IsNear(corner + step * 100.0F, 0.01F));
+    }
+  }
+}
+
 TEST_F(NavigationTest, ARebakeUnderAWalkingAgentDoesNotStrandIt) {
   NavMeshAgent& agent = SpawnAgent({-10, 0, 10});
   agent.SetDestination({10, 0, 10});
@@ -221,7 +236,7 @@ TEST_F(NavigationTest, ACrowdInAChangingForestAlwaysArrivesAndRepeatsExactly) {
         NavMeshObstacle& tree = *trees[Rng().Range(0, static_cast<int>(trees.size()))];
         tree.SetEnabled(!tree.IsEnabled());
       }
-      RunFor(10);
+      RunFor(16);
       for (const NavMeshAgent* agent : crowd) {
         EXPECT_LT(agent->RemainingDistance(), 0.01F) << testing::PrintToString(At(*agent)) << " at " << rate;
         EXPECT_EQ(agent->Velocity(), kZero);
@@ -231,6 +246,7 @@ TEST_F(NavigationTest, ACrowdInAChangingForestAlwaysArrivesAndRepeatsExactly) {
     return stops;
   };
   run(10);
+  run(20);
   run(240);
   EXPECT_EQ(run(60), run(60));
 }
