@@ -16,7 +16,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 engine::EngineOptions WithProjectContent() {
   app::CommandLine none({});
-  return {.ContentDirs = {app::TakeContentFolder(none)}};
+  return {.ContentDirs = app::TakeContentFolders(none)};
 }
 
 // The worst case: each walks at a speed between two clips, and every other one swings a hatchet as well.
