@@ -34,6 +34,4 @@ void MemberList::CloseHoles() {
   for (std::uint32_t place = 0; place < _members.size(); ++place) _places[_members[place]] = place;
 }
 
-void MemberList::MakePlaceFor(std::uint32_t index) { _places.resize(index + 1, kNone); }
-
 }  // namespace ecs

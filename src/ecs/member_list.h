@@ -21,26 +21,32 @@ class MemberList {
 
   bool Matches(std::uint32_t index) const;
 
+  // Makes room for every entity index below `capacity`.
+  void Reserve(std::size_t capacity) { _places.resize(capacity, kNone); }
+
   int Count() const { return _count; }
   Entity First() const;
   Entity Last() const;
 
   // For an entity that has just gained an included component, or lost an excluded one.
-  void JoinIfMatching(std::uint32_t index) {
+  [[gnu::always_inline]] void JoinIfMatching(std::uint32_t index) {
     if (!_isOverOneComponent && !Matches(index)) return;
-    if (index >= _places.size()) MakePlaceFor(index);
     _places[index] = static_cast<std::uint32_t>(_members.size());
-    _members.push_back(index);
     ++(_walks > 0 ? _waiting : _count);
+    _members.push_back(index);
   }
 
   // A member leaves a hole, so that the others keep their order and a walk keeps its place.
   void Leave(std::uint32_t index) {
-    if (index >= _places.size() || _places[index] == kNone) return;
+    if (_places[index] == kNone) return;
     const std::uint32_t place = std::exchange(_places[index], kNone);
-    --(place < End() ? _count : _waiting);
     _members[place] = kNone;
-    if (_walks == 0) Tidy();
+    if (_walks > 0) {
+      --(place < _walkEnd ? _count : _waiting);
+    } else {
+      --_count;
+      Tidy();
+    }
   }
 
   // Places stay put from the first BeginWalk to the last EndWalk. Returns the place at which the walk ends.
@@ -81,7 +87,6 @@ class MemberList {
     }
   }
   void CloseHoles();
-  void MakePlaceFor(std::uint32_t index);
 
   bool _isOverOneComponent = false;  // as for most signals: having it is all there is to test
   int _count = 0;

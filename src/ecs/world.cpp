@@ -83,27 +83,39 @@ World::~World() {
 }
 
 Entity World::NewEntity() {
-  if (_freeSlots.empty()) {
-    _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
-    _slots.emplace_back();
-    _masks.resize(_slots.size() * _maskWords);
-  }
+  if (_freeSlots.empty()) AddSlots();
   const std::uint32_t index = _freeSlots.back();
   _freeSlots.pop_back();
   return {_anchor, index, ++_slots[index].Generation};
 }
 
-void World::Destroy(std::uint32_t index) {
-  // The entity is dead before any reset runs, and its slot is free only after the last, so resets may use the world.
-  ++_slots[index].Generation;
-  std::uint32_t remaining = std::exchange(_slots[index].Components, 0);
-  for (std::size_t word = 0; remaining > 0; ++word) {
-    for (auto bits = std::exchange(_masks[index * _maskWords + word], 0); bits != 0; bits &= bits - 1, --remaining) {
-      Pool& pool = _pools[word * 64 + std::countr_zero(bits)];
-      for (MemberList* list : pool.IncludedBy) list->Leave(index);
-      pool.Clear(index);
+void World::AddSlots() {
+  _slots.resize(_slots.size() + kPageSize);
+  _masks.resize(_slots.size() * _maskWords);
+  for (const auto& list : _memberLists) list->Reserve(_slots.size());
+  for (std::uint32_t i = 1; i <= kPageSize; ++i) _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()) - i);
+}
+
+template <class Visitor>
+void World::ForEachComponent(std::uint32_t index, Visitor visit) {
+  for (std::uint32_t word = 0, remaining = _slots[index].Components; remaining > 0; ++word) {
+    for (auto bits = _masks[index * _maskWords + word]; bits != 0; bits &= bits - 1, --remaining) {
+      visit(word * 64 + std::countr_zero(bits));
     }
   }
+}
+
+void World::Destroy(std::uint32_t index) {
+  // Resets may use the world: before the first runs the entity is dead and in no filter, and its slot stays taken.
+  ++_slots[index].Generation;
+  ForEachComponent(index, [&](ComponentId component) {
+    for (MemberList* list : _pools[component].IncludedBy) list->Leave(index);
+  });
+  ForEachComponent(index, [&](ComponentId component) {
+    Flip(index, component);
+    _pools[component].Clear(index);
+  });
+  _slots[index].Components = 0;
   _freeSlots.push_back(index);
 }
 
@@ -114,10 +126,11 @@ std::shared_ptr<MemberList> World::MembersOf(std::vector<ComponentId> included, 
     if (list->IsOver(included, excluded)) return list;
   }
   auto list = std::make_shared<MemberList>(*this, included, excluded);
+  list->Reserve(_slots.size());
   for (const ComponentId component : included) _pools[component].IncludedBy.push_back(list.get());
   for (const ComponentId component : excluded) _pools[component].ExcludedBy.push_back(list.get());
   for (std::uint32_t index = 0; index < _slots.size(); ++index) {
-    if (list->Matches(index)) list->JoinIfMatching(index);
+    if (IsOccupied(index) && list->Matches(index)) list->JoinIfMatching(index);
   }
   return _memberLists.emplace_back(std::move(list));
 }

@@ -115,6 +115,10 @@ class World {
   }
   bool IsOccupied(std::uint32_t index) const { return _slots[index].Generation % 2 == 1; }
 
+  template <class Visitor>
+  void ForEachComponent(std::uint32_t index, Visitor visit);
+
+  void AddSlots();
   void Add(std::uint32_t index, ComponentId component);
   void Remove(std::uint32_t index, ComponentId component);
   void Destroy(std::uint32_t index);
