@@ -54,8 +54,8 @@ class UpgradableVector final : public AUpgradable<engine::Vec3> {
   void ValuesFromString();
 
  private:
-  std::string _YValuesRange;
-  std::string _ZValuesRange;
+  std::string _YValuesRange;  // NOLINT(bugprone-reserved-identifier)
+  std::string _ZValuesRange;  // NOLINT(bugprone-reserved-identifier)
 };
 
 // Maps Min..Max onto MinValue..MaxValue. Max must exceed Min.

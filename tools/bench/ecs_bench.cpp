@@ -56,11 +56,21 @@ class IdleSystem final : public ecs::RunSystem {
   ecs::Filter<Other<N>> _others{this};
 };
 
+// Two at a time, because clang folds no more than 256 terms.
+template <int... N>
+void UseOtherTypes(ecs::World& world, std::integer_sequence<int, N...> /*half*/) {
+  (world.NewEntity(Other<2 * N>{}, Other<2 * N + 1>{}).Destroy(), ...);
+}
+
+template <int... N>
+void AddIdleSystems(ecs::SystemGroup& systems, std::integer_sequence<int, N...> /*numbers*/) {
+  (systems.Add<IdleSystem<N>>(), ...);
+}
+
 // Each component that a benchmark touches is watched by a filter, so that keeping the filters up to date is paid for.
 struct FullWorld {
   FullWorld() {
-    [this]<int... N>(std::integer_sequence<int, N...>) { World.NewEntity(Other<N>{}...).Destroy(); }
-    (std::make_integer_sequence<int, kComponentTypes>());
+    UseOtherTypes(World, std::make_integer_sequence<int, kComponentTypes / 2>());
     for (int i = 0; i < kEntities; ++i) Entities.push_back(World.NewEntity(Position{}, Velocity{}));
     for (int i = 0; i < kEntities; i += 100) Entities[i].Get<FrozenTag>();
   }
@@ -119,8 +129,7 @@ BENCHMARK(CreateAndDestroyEntity);
 void FrameOfIdleSystems(benchmark::State& state) {
   FullWorld full;
   ecs::SystemGroup systems(full.World, "Idle");
-  [&]<int... N>(std::integer_sequence<int, N...>) { (systems.Add<IdleSystem<N>>(), ...); }
-  (std::make_integer_sequence<int, kIdleSystems>());
+  AddIdleSystems(systems, std::make_integer_sequence<int, kIdleSystems>());
   systems.Init();
   while (state.KeepRunning()) systems.Run();
   SetRatioLimit(state, 1, 2000);
