@@ -9,7 +9,7 @@
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/save_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 
 namespace app {
@@ -43,7 +43,7 @@ engine::EngineOptions ReadOptions(CommandLine& commandLine) {
 int Play(CommandLine& commandLine) {
   const engine::EngineOptions options = ReadOptions(commandLine);
   engine::Engine game(options);
-  engine::Saves();  // takes the lock, so that a second copy is refused before it shows a window
+  engine::Preferences();  // locks the save folder, so that a second copy is refused before it shows a window
 
   engine::TuneAllocatorForDrawing();
   engine::Window window("Orvendale", options.ScreenSize);

@@ -10,7 +10,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/save_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 
 namespace playtest {
@@ -22,7 +22,7 @@ struct Driver::Graphics {
 
 Driver::Driver(const engine::EngineOptions& options, int framesPerSecond)
     : _game(options), _seed(options.Seed), _framesPerSecond(framesPerSecond) {
-  engine::Saves();  // takes the lock
+  engine::Preferences();  // locks the save folder
   _game.Start();
 }
 
@@ -48,11 +48,14 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeco
   return true;
 }
 
-void Driver::Press(engine::Vec2 point) { Point(engine::PointerChange::Pressed, point); }
+void Driver::Press(engine::Vec2 point) {
+  if (_isPressed) Release();
+  Point(engine::PointerChange::Pressed, point);
+}
 
 void Driver::Move(engine::Vec2 point) { Point(engine::PointerChange::Moved, point); }
 
-void Driver::Release() { Point(engine::PointerChange::Released, engine::Input().PointerPosition()); }
+void Driver::Release() { Point(engine::PointerChange::Released, _pointer); }
 
 void Driver::Tap(engine::Vec2 point) {
   Press(point);
@@ -60,7 +63,8 @@ void Driver::Tap(engine::Vec2 point) {
 }
 
 void Driver::Point(engine::PointerChange change, engine::Vec2 point) {
-  if (change == engine::PointerChange::Pressed && engine::Input().PrimaryButton().Held) Release();
+  _pointer = point;
+  if (change != engine::PointerChange::Moved) _isPressed = change == engine::PointerChange::Pressed;
   engine::Input().Queue(engine::PointerInput{change, point});
   Step();
 }

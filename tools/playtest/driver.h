@@ -55,6 +55,8 @@ class Driver {
   uint64_t _seed;
   int _framesPerSecond;
   bool _drawsEveryFrame = false;
+  engine::Vec2 _pointer{0};  // the hand's own: the game does not see it while the interface has captured the input
+  bool _isPressed = false;
   FrameStats _stats;
 };
 

@@ -7,11 +7,9 @@
 namespace engine {
 namespace {
 
-// `share` is a point of the window in 0..1 from the top left.
-Vec2 ToScreenPoint(Vec2 share, const WindowExtent& window) { return Vec2(share.x, 1 - share.y) * window.Pixels; }
-
 PointerInput MouseInput(PointerChange change, int x, int y, const WindowExtent& window) {
-  return {change, ToScreenPoint(Vec2(x, y) / window.Units, window), PointerDevice::Mouse};
+  return {change, Vec2(x, window.Units.y - static_cast<float>(y)) * (window.Pixels / window.Units),
+          PointerDevice::Mouse};
 }
 
 void TranslateButton(const SDL_MouseButtonEvent& event, const WindowExtent& window, InputDevices& devices) {
@@ -53,8 +51,6 @@ void InputTranslator::Translate(const SDL_Event& event, const WindowExtent& wind
 
 void InputTranslator::TranslateFinger(const SDL_Event& event, const WindowExtent& window, InputDevices& devices) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
-  if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad, which moves the mouse
-
   PointerChange change = event.type == SDL_FINGERUP ? PointerChange::Released : PointerChange::Moved;
   if (event.type == SDL_FINGERDOWN && !_firstFinger) {
     _firstFinger = finger.fingerId;
@@ -62,7 +58,7 @@ void InputTranslator::TranslateFinger(const SDL_Event& event, const WindowExtent
   }
   if (_firstFinger != finger.fingerId) return;
   if (change == PointerChange::Released) _firstFinger.reset();
-  devices.Queue(PointerInput{change, ToScreenPoint({finger.x, finger.y}, window), PointerDevice::Touchscreen});
+  devices.Queue(PointerInput{change, Vec2(finger.x, 1 - finger.y) * window.Pixels, PointerDevice::Touchscreen});
 }
 
 }  // namespace engine

@@ -87,6 +87,12 @@ Owned<SDL_Haptic> OpenMotor() {
   return motor;
 }
 
+// A touchpad reports its fingers too, but they already move the mouse.
+bool IsFromTouchpad(const SDL_Event& event) {
+  const bool isFinger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+  return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 void Apply(const SDL_WindowEvent& event, WindowState& state) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: state.HasFocus = true; break;
@@ -137,6 +143,7 @@ Int2 Window::Size() const {
 void Window::PollEvents(InputDevices& devices) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (IsFromTouchpad(event)) continue;
     Apply(event, _state);
     Int2 units;
     SDL_GetWindowSize(_platform->Handle.get(), &units.x, &units.y);
