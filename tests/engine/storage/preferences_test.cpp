@@ -1,0 +1,166 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/storage/save_folder.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using namespace testing;
+
+class PreferencesTest : public EngineTest {
+ protected:
+  std::filesystem::path File(std::string_view suffix = "") const {
+    return options.SaveDir / ("preferences.json" + std::string(suffix));
+  }
+
+  PreferenceValues OnDisk() const { return ParsePreferences(ReadFile(File())); }
+
+  static void Save(int coins) {
+    Preferences().SetInt("coins", coins);
+    Preferences().FlushAndWait();
+  }
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesOverAQuitWithNoFlush) {
+  Preferences().SetInt("int", std::numeric_limits<int>::min());
+  Preferences().SetFloat("whole", 3);
+  Preferences().SetFloat("tenth", 0.1F);
+  Preferences().SetString("text", "{\"дом\":\n1}");
+  EXPECT_THROW(Preferences().SetFloat("nan", NAN), std::logic_error);
+  Restart();
+
+  EXPECT_EQ(Preferences().GetInt("int"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Preferences().GetFloat("whole"), 3);
+  EXPECT_EQ(Preferences().GetFloat("tenth"), 0.1F);
+  EXPECT_EQ(Preferences().GetString("text"), "{\"дом\":\n1}");
+  EXPECT_EQ(Preferences().GetInt("whole", -1), -1);
+  EXPECT_EQ(Preferences().GetString("absent", "fallback"), "fallback");
+  EXPECT_FALSE(Preferences().HasKey("nan"));
+}
+
+TEST_F(PreferencesTest, AFlushSavesAllThatItsFrameChangedInOneWrite) {
+  Preferences().SetInt("coins", 0);
+  Preferences().Flush();
+  Preferences().SetInt("upgrade", 1);
+  Preferences().Flush();
+  Preferences().SetInt("level", 2);
+  Step();
+
+  ASSERT_TRUE(Eventually([&] { return exists(File()); }));
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 0}, {"upgrade", 1}, {"level", 2}}));
+  Quit();
+  EXPECT_FALSE(exists(File(".backup"))) << "a second write would have left one";
+}
+
+TEST_F(PreferencesTest, GoingToTheBackgroundSavesWhatTheGameStoresOnItsWayThere) {
+  Preferences().SetInt("coins", 5);
+  const Subscription game = App().PauseChanged.Subscribe([](bool) { Preferences().SetInt("paused", 1); });
+  App().SetPaused(true);
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 5}, {"paused", 1}}));
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
+  Save(1);
+  Save(2);
+  const std::vector<std::string> damages = {
+      "", "{\"coins\": 2", "[1]", "{\"a\": {}}", "{\"a\": 4294967296}", "{\"a\": 1e300}", std::string(100'000, '[')};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 20));
+    Restart();
+    WriteFile(File(), damage);
+    EXPECT_EQ(Preferences().GetInt("coins"), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.damaged")));
+    EXPECT_EQ(ReadFile(File(".damaged")), damage);
+    Save(3);  // must not turn the damaged file into the backup
+  }
+
+  Restart();
+  WriteFile(File(), "?");
+  WriteFile(File(".backup"), "?");
+  EXPECT_FALSE(Preferences().HasKey("coins"));
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedOnceLeavesTheLastGoodFileAndIsTriedAgain) {
+  Save(1);
+  for (int coins = 2; coins <= 4; ++coins) {
+    std::filesystem::create_symlink("/dev/full", File(".tmp"));
+    Save(coins);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("No space left"))));
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 1}}));
+
+  Preferences().FlushAndWait();
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 4}}));
+}
+
+TEST_F(PreferencesTest, AnUnusableFolderIsReportedOnceForAllFilesAndPlayGoesOn) {
+  options.SaveDir = "/dev/null/saves";
+  Restart();
+  EXPECT_FALSE(Saves().Write("statistics", "1"));
+  Save(7);
+  EXPECT_EQ(Preferences().GetInt("coins"), 7);
+  Quit();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/dev/null/saves")));
+}
+
+TEST_F(PreferencesTest, TheFolderIsRefusedToASecondOwnerUntilTheFirstEnds) {
+  Saves();
+  EXPECT_THROW(SaveFolder{options.SaveDir}, SaveFolderInUse);
+  Quit();
+  EXPECT_NO_THROW(SaveFolder{options.SaveDir});
+}
+
+// Long enough to take several writes of the system's, and different in each snapshot.
+std::string Payload(int snapshot) {
+  return std::string(100'000 + snapshot % 7, static_cast<char>('a' + snapshot % 26));
+}
+
+[[noreturn]] void FlushForever(const std::filesystem::path& path) {
+  SaveFolder folder(path);
+  PreferenceStore store(folder);
+  for (int snapshot = store.GetInt("first") + 1;; ++snapshot) {
+    store.SetInt("first", snapshot);
+    store.Flush();
+    store.SetString("payload", Payload(snapshot));
+    store.SetInt("last", snapshot);
+    store.EndFrame();
+  }
+}
+
+TEST(KilledWhileFlushing, AlwaysLeavesAWholeSnapshotNoOlderThanBefore) {
+  const support::TempDir folder;
+  Random random(1);
+  int newest = 0;
+  for (int kills = 0; kills < 60 || newest == 0; ++kills) {
+    ASSERT_LT(kills, 2000) << "nothing was ever saved";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) FlushForever(folder.Path());
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    if (newest == 0 && !exists(file)) continue;
+    const PreferenceValues values = ParsePreferences(ReadFile(file));
+    const int snapshot = std::get<int>(values.at("first"));
+    ASSERT_TRUE(values == (PreferenceValues{{"first", snapshot}, {"last", snapshot}, {"payload", Payload(snapshot)}}));
+    ASSERT_GE(snapshot, std::exchange(newest, snapshot));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <system_error>
+#include <thread>
+
+namespace support {
+
+std::string BuiltProgram(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+std::string FixtureDir(std::string_view name) { return ProjectContentDir().parent_path() / "tests/fixtures" / name; }
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+Process::Process(std::vector<std::string> command, std::string_view input) {
+  const std::filesystem::path& folder = _folder.Path();
+  WriteFile(folder / "input", input);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (folder / "input").c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "errors").c_str(), O_WRONLY | O_CREAT, 0600);
+
+  std::vector<char*> arguments(command.size() + 1);
+  for (size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
+  const int error = posix_spawnp(&_id, arguments.front(), &files, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
+}
+
+Process::~Process() {
+  Signal(SIGTERM);
+  Wait();
+}
+
+void Process::Signal(int signal) const {
+  if (!_status) kill(_id, signal);
+}
+
+int Process::Wait() {
+  constexpr int kSignalled = 128;
+  if (_status) return *_status;
+  int status = 0;
+  waitpid(_id, &status, 0);
+  return _status.emplace(WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status));
+}
+
+}  // namespace support
