@@ -8,6 +8,7 @@
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
 #include "sdk/types.h"
+#include "shell/input/types.h"
 #include "shell/levels/types.h"
 
 namespace app {
@@ -15,6 +16,7 @@ namespace app {
 void RegisterTypes(engine::TypeRegistry& types) {
   sdk::RegisterSdkTypes(types);
   frame::RegisterFrameTypes(types);
+  shell::RegisterInputTypes(types);
   shell::RegisterLevelTypes(types);
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);

@@ -1,0 +1,60 @@
+#include "shell/currency/wallets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/storage/preferences.h"
+
+namespace shell {
+namespace {
+
+std::string KeyOf(const Wallet& wallet) { return fmt::format("{}{}", Wallet::WALLET_SAVE_KEY, wallet.ID()); }
+
+bool StartsEmpty(WalletType type) { return type == WalletType::RoundReward || type == WalletType::OfflineEarnings; }
+
+}  // namespace
+
+void Wallet::SetAmount(int amount) {
+  _amount = amount;
+  if (_world != nullptr) _world->NewEntity(CurrencyChangedSignal{});
+  Save();
+}
+
+void Wallet::Add(int amount) {
+  using Limits = std::numeric_limits<int>;
+  SetAmount(static_cast<int>(std::clamp<int64_t>(int64_t{_amount} + amount, Limits::min(), Limits::max())));
+}
+
+void Wallet::TransitAll(Wallet& target) {
+  target.Add(_amount);
+  SetAmount(0);
+}
+
+void Wallet::Save() const { engine::Preferences().SetInt(KeyOf(*this), _amount); }
+
+void Wallet::Load() { SetAmount(engine::Preferences().GetInt(KeyOf(*this))); }
+
+WalletsFacade::WalletsFacade(int amount, ecs::World* world) {
+  for (int id = 0; id < amount; ++id) {
+    Wallet& wallet = Wallets.emplace_back(id, world);
+    if (!StartsEmpty(static_cast<WalletType>(id))) wallet.Load();
+  }
+}
+
+void WalletsFacade::BindWorld(ecs::World* world) {
+  for (Wallet& wallet : Wallets) wallet.SetWorld(world);
+}
+
+void WalletsFacade::Save() const {
+  for (const Wallet& wallet : Wallets) wallet.Save();
+}
+
+void WalletsFacade::Load() {
+  for (Wallet& wallet : Wallets) wallet.Load();
+}
+
+}  // namespace shell
