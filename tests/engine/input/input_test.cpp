@@ -123,6 +123,27 @@ TEST_F(InputTest, DisablingCancelsAndOnlyAnActionThatChecksItsStateResumes) {
   EXPECT_EQ(Action("Press").Phase(), InputActionPhase::Waiting);
 }
 
+TEST_F(InputTest, ACaptureCancelsThePressAndHidesOneThatBeginsUnderIt) {
+  Frame(PointerInput{Pressed, {1, 1}}, KeyInput{Key::W, true});
+  Subscription first = Input().CaptureForInterface();
+  Subscription second = Input().CaptureForInterface();
+  Frame();
+  EXPECT_EQ(Button(), std::tuple(false, false, true));
+  EXPECT_EQ(Action("Walk").ReadVector2(), Vec2(0));
+
+  first.Cancel();
+  Frame(PointerInput{Released, {1, 1}}, PointerInput{Pressed, {2, 2}});
+  EXPECT_EQ(Button(), std::tuple(false, false, false));
+  EXPECT_THAT(Input().PointerInputs(), SizeIs(2));
+
+  second.Cancel();
+  Frame(PointerInput{Moved, {3, 3}}, PointerInput{Released, {3, 3}});
+  EXPECT_EQ(Button(), std::tuple(false, false, false));
+  EXPECT_EQ(Action("Walk").ReadVector2(), Vec2(0, 1));
+  Frame(PointerInput{Pressed, {4, 4}});
+  EXPECT_EQ(Button(), std::tuple(true, true, false));
+}
+
 TEST_F(InputTest, AFaultyDefinitionIsRefusedWithWhatIsWrong) {
   const std::vector<std::pair<std::string, std::string>> faults = {
       {"<Mouse>/press", "<Mouse>/wheel"}, {"2DVector", "3DVector"}, {"right", "sideways"}, {"Button", "Lever"}};

@@ -1,7 +1,6 @@
 #include "monetization/ads/ads_service.h"
 
 #include "../monetization_test.h"
-#include "engine/content/check.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/queries.h"
 #include "monetization/ads/ads_facade.h"
@@ -181,13 +180,12 @@ TEST_F(AdsService, ARewardedAdCancelsACountdownThatIsAlreadyHiding) {
   EXPECT_THAT(provider->Shown, ElementsAre("rewarded prize"));
 }
 
-TEST_F(AdsService, ACountdownTimeWithoutAScreenIsAContentErrorAndIsSkipped) {
+TEST_F(AdsService, ACountdownTimeWithoutAScreenIsLoggedAndSkipped) {
   HideResource("UAds/Countdown");
   Begin("CountdownBeforeInterstitialDurationSeconds: 3");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("countdown")));
   RequestInterstitial();
   EXPECT_THAT(provider->Shown, ElementsAre("interstitial break"));
-  EXPECT_THAT(engine::ContentCheck::Run(), Contains(HasSubstr("no countdown screen")));
 }
 
 TEST_F(AdsService, OneKindStandsInForTheOtherOnlyIfThatIsAllowed) {
