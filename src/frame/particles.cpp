@@ -5,6 +5,10 @@
 
 namespace frame {
 
+void ShowParticleAt(ecs::World& world, ParticleType type, const engine::SceneObject& place) {
+  world.NewEntity(ShowParticleSignal{type, place.Position(), place.Rotation()});
+}
+
 void VFXParticleComponent::Describe(engine::Fields& fields) { fields("particleType", particleType); }
 
 void VFXParticleComponent::EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) {

@@ -17,6 +17,9 @@ struct ShowParticleSignal {
   engine::Quat SpawnRotation = engine::kIdentity;
 };
 
+// Asks for the effect where the object stands now, turned as it is.
+void ShowParticleAt(ecs::World& world, ParticleType type, const engine::SceneObject& place);
+
 // The entity is an effect of that type.
 struct VFXParticle {
   frame::ParticleType ParticleType = frame::ParticleType::None;
