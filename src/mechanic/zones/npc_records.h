@@ -11,6 +11,9 @@ struct MovementTarget {
   ecs::Entity TargetEntity;
 };
 
+// A carrier that has not been hired, or whose time is up.
+struct IsRestingTag {};
+
 // No zone serves a customer who is still queueing.
 struct IsInWaitingLine {
   ecs::Entity LineEntity;
