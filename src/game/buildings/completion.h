@@ -1,0 +1,38 @@
+// What follows when a stage is complete: an ad break between stages, and the end of the round after the last.
+#pragma once
+
+#include "ecs/ecs.h"
+#include "game/buildings/building.h"
+
+namespace game {
+
+// A request to finish the current stage without its materials. The parts that it lacks stay hidden.
+struct CompleteCurrentStageSignal {};
+
+class CompleteCurrentStage final : public ecs::RunSystem {
+ public:
+  void Run() override;
+
+ private:
+  ecs::Filter<BuildingSite> _buildings{this};
+  ecs::Filter<CompleteCurrentStageSignal> _signal{this};
+};
+
+class BuildingCompletionTracker final : public ecs::RunSystem {
+ public:
+  void Run() override;
+
+ private:
+  ecs::Filter<BuildingSite, UpdatedBuildingSignal> _buildings{this};
+};
+
+// The last stage gets none: the ad before the next level follows it.
+class InterstitialOnBuildingStageCompletion final : public ecs::RunSystem {
+ public:
+  void Run() override;
+
+ private:
+  ecs::Filter<BuildingSite, CompletedBuildingStageSignal> _building{this};
+};
+
+}  // namespace game
