@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/content/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/global.h"
 
@@ -20,6 +21,8 @@ enum class HapticPreset {
   RigidImpact,
   SoftImpact,
 };
+ENGINE_DESCRIBE_ENUM(HapticPreset, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact,
+                     RigidImpact, SoftImpact)
 
 struct HapticPulse {
   float Strength = 0;  // 0..1

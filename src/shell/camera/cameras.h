@@ -1,0 +1,87 @@
+// The scene's virtual cameras as entities, and making one of them the live one.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/scene/scene_object.h"
+#include "frame/systems_provider.h"
+
+namespace shell {
+
+struct VirtualCamera {
+  int id = 0;
+  engine::Ref<engine::VirtualCamera> Camera;
+};
+
+// Lives until it has been handled. Gameplay sends a CameraSwitchSignal instead.
+struct SwitchCameraSignal {
+  engine::Ref<engine::SceneObject> LookAt;
+  engine::Ref<engine::SceneObject> Follow;
+  int CameraId = 0;
+};
+
+struct CameraIDEntry {
+  int ID = 0;
+  engine::Ref<engine::VirtualCamera> Camera;
+
+  void Describe(engine::Fields& fields);
+};
+
+class CameraBindings final : public engine::Component {
+ public:
+  std::vector<CameraIDEntry> Cameras;
+
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
+};
+
+class CamerasInitSystem final : public ecs::InitSystem {
+ public:
+  explicit CamerasInitSystem(engine::Ref<CameraBindings> bindings) : _cameraBindings(bindings) {}
+
+  void Init() override;
+
+ private:
+  engine::Ref<CameraBindings> _cameraBindings;
+};
+
+class CameraSwitchSystem final : public ecs::RunSystem {
+ public:
+  void Run() override;
+
+ private:
+  ecs::Filter<SwitchCameraSignal> _filter{this};
+  ecs::Filter<VirtualCamera> _cameras{this};
+};
+
+class CameraUtilsProvider final : public engine::Component, public frame::ISystemsProvider {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
+  std::unique_ptr<ecs::SystemGroup> GetSystems(ecs::World& world, ecs::SystemGroup& endFrame,
+                                               ecs::SystemGroup& mainSystems) override;
+
+ private:
+  engine::Ref<CameraBindings> _cameraBindings;
+};
+
+// A landscape screen shows more to the sides, so the cameras come closer on it.
+class LandscapeCameraDistanceMultiplier final : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::VirtualCamera>> virtualCameras;  // all at and below its object if empty
+  float landscapeOrientationCameraDistanceMultiplier = 0.6F;
+
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void Apply();
+
+  engine::Int2 _screenSize{0};
+  std::vector<engine::Vec3> _defaultFollowOffsets;  // one for each camera
+};
+
+}  // namespace shell
