@@ -6,13 +6,12 @@
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/core/type_name.h"
-#include "engine/routines/routine.h"
 #include "sdk/house_ad_views.h"
 
 namespace sdk {
 namespace {
 
-enum ErrorCode { kNotStarted = 100, kAdIsSpent = 200, kScreenIsTaken = 201 };
+enum ErrorCode { kNotStarted = 100, kAdIsSpent = 200 };
 
 engine::Routine RunAfter(float realSeconds, std::function<void()> action) {
   co_await engine::WaitRealSeconds{realSeconds};
@@ -36,8 +35,7 @@ class HouseAdMediation::Ad final : public IFullscreenAd, public std::enable_shar
   const std::string& PlacementName() const override { return Request.PlacementName; }
 
   void Show(std::function<void(const AdShowResult&)> onResult) override {
-    _network->After(0,
-                    [ad = shared_from_this(), onResult = std::move(onResult)] { onResult(ad->_network->Present(ad)); });
+    engine::StartRoutine(*_network, _network->PresentInTurn(shared_from_this(), std::move(onResult)));
   }
 
   void Invalidate() override { IsSpent = true; }
@@ -109,12 +107,19 @@ void HouseAdMediation::After(float realSeconds, std::function<void()> action) {
   engine::StartRoutine(*this, RunAfter(realSeconds, std::move(action)));
 }
 
+// An ad that finds another on the screen waits for that one to close.
+engine::Routine HouseAdMediation::PresentInTurn(std::shared_ptr<Ad> ad,
+                                                std::function<void(const AdShowResult&)> onResult) {
+  co_await engine::NextFrame{};
+  while (_onScreen && _onScreen != ad) co_await engine::NextFrame{};
+  onResult(Present(ad));
+}
+
 AdShowResult HouseAdMediation::Present(const std::shared_ptr<Ad>& ad) {
   const AdShowResult shown{std::nullopt, "creative: " + _fullscreenAd->Name()};
   if (ad == _onScreen) return shown;
   if (Faults.ShowError) return {Faults.ShowError, {}};
   if (ad->IsSpent) return {AdError{kAdIsSpent, "the ad can no longer be shown"}, {}};
-  if (_onScreen) return {AdError{kScreenIsTaken, "another ad is on the screen"}, {}};
 
   auto& screen = engine::Instantiate(*_fullscreenAd, &Owner()).RequireComponent<HouseAdScreen>();
   screen.Play(ad->Request.OnReward != nullptr);

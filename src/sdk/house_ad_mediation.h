@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
+#include "engine/routines/routine.h"
 #include "sdk/ad_mediation.h"
 
 namespace sdk {
@@ -46,6 +47,7 @@ class HouseAdMediation final : public IAdMediation {
   class Ad;
 
   void After(float realSeconds, std::function<void()> action);
+  engine::Routine PresentInTurn(std::shared_ptr<Ad> ad, std::function<void(const AdShowResult&)> onResult);
   AdShowResult Present(const std::shared_ptr<Ad>& ad);
   void Dismiss(bool wasWatched);
 

@@ -110,6 +110,20 @@ TEST_F(Mediation, ARequestThatEndsWithNoAdShownEndsAsAFailure) {
   }
 }
 
+TEST_F(Mediation, TwoAdsAskedForAtOnceShowOneAfterTheOther) {
+  ConfigureAds("CountdownBeforeInterstitialDurationSeconds: 0");
+  LoadAds();
+  RequestInterstitial();
+  RequestRewarded();
+  for (int ad = 0; ad < 2; ++ad) {
+    RunFor(3.2);
+    EXPECT_EQ(engine::Time().Scale(), 0);
+    Click("CloseAd");
+  }
+  ExpectReleased();
+  EXPECT_EQ(results, "DY");
+}
+
 TEST_F(Mediation, AFailedRewardedShowGivesNoRewardAndNoWait) {
   LoadAds();
   Network().Faults.ShowError = kError;
