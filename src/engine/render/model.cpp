@@ -9,7 +9,7 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE_ENUM(ShapeKind, box, cylinder, cone, sphere, wedge, prism, torus)
+ENGINE_DESCRIBE_ENUM(ShapeKind, box, cylinder, cone, sphere, wedge, prism, torus, lawn, patch, trail)
 ENGINE_DESCRIBE_ENUM(ModelPiece::Ring::Axis, x, y, z)
 ENGINE_DESCRIBE_ENUM(ModelPiece::Mirror, none, x, z, xz)
 
@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMostSides = 64;
 constexpr int kMostCopies = 10'000;  // of one piece
+constexpr float kSmallestFacet = 0.1F;
 
 void Check(bool condition, const Node& piece, std::string_view key, std::string_view rule) {
   const Node* field = piece.Find(key);
@@ -32,6 +33,10 @@ void CheckShape(const Node& node, const Shape& shape) {
   Check(shape.taper >= 0, node, "taper", "can't be negative");
   Check(shape.bevel >= 0, node, "bevel", "can't be negative");
   Check(shape.glow >= 0 && shape.glow <= 1, node, "glow", "must be from 0 to 1");
+  Check(shape.facet >= kSmallestFacet, node, "facet", fmt::format("must be at least {}", kSmallestFacet));
+  Check(shape.kind != ShapeKind::patch || shape.points.size() >= 3, node, "points", "must be three or more");
+  Check(shape.kind != ShapeKind::trail || shape.points.size() >= 2, node, "points", "must be two or more");
+  Check(shape.width > 0, node, "width", "must be above 0");
 }
 
 void CheckCopies(const Node& node, const ModelPiece& piece) {
@@ -79,6 +84,10 @@ void ModelPiece::Describe(Fields& fields) {
   fields("shade", shape.shade);
   fields("glow", shape.glow);
   fields("seed", shape.seed);
+  fields("points", shape.points);
+  fields("rim", shape.rim);
+  fields("width", shape.width);
+  fields("facet", shape.facet);
   fields("model", model);
   fields("recolor", recolor);
   fields("position", position);
@@ -149,6 +158,17 @@ void FieldCodec<ModelPiece>::Read(const Node& node, ModelPiece& value, Reader& r
   if (isShape == (node.Find("model") != nullptr)) node.Fail("expected either `shape` or `model`");
   if (isShape) CheckShape(node, value.shape);
   CheckCopies(node, value);
+}
+
+void FieldCodec<RimBand>::Read(const Node& node, RimBand& value, Reader& reader) {
+  reader.ReadFields(node, [&](Fields& fields) {
+    fields("color", value.color);
+    fields("width", value.width);
+    fields("drop", value.drop);
+    fields("jitter", value.jitter);
+    fields("fade", value.fade);
+  });
+  RequirePaletteName(value.color, node.Where);
 }
 
 void FieldCodec<Recolor>::Read(const Node& node, Recolor& value, Reader& /*reader*/) {

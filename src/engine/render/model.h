@@ -85,6 +85,11 @@ struct FieldCodec<ModelPiece> {
   static void Read(const Node& node, ModelPiece& value, Reader& reader);
 };
 
+template <>
+struct FieldCodec<RimBand> {
+  static void Read(const Node& node, RimBand& value, Reader& reader);
+};
+
 // A map between names of the palette.
 template <>
 struct FieldCodec<Recolor> {

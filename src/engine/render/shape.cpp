@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/land_shape.h"
+
 namespace engine {
 namespace {
 
@@ -15,17 +17,6 @@ using Rings = std::vector<Ring>;
 constexpr int kTubeSides = 6;
 
 bool IsWhole(const Shape& shape) { return shape.arc >= 360; }
-
-// From -1 to 1, the same for the same point, seed and channel.
-float Noise(Vec3 point, int seed, int channel) {
-  const Int3 cell = glm::round(point * 4096.0F);
-  std::uint32_t hash = 0x811c9dc5;
-  for (const int value : {cell.x, cell.y, cell.z, seed, channel}) {
-    hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x9e3779b1;
-    hash ^= hash >> 15;
-  }
-  return static_cast<float>(hash >> 8) / (1 << 23) - 1;
-}
 
 // Corners of a regular polygon that touches the square from -1 to 1, with a flat side towards -Z; or of an arc.
 std::vector<Vec2> Circle(const Shape& shape) {
@@ -122,14 +113,14 @@ Rings Outline(const Shape& shape) {
     case ShapeKind::wedge:
     case ShapeKind::prism: return Roof(shape);
     case ShapeKind::torus: return Torus(shape);
+    default: return {};
   }
-  return {};
 }
 
 void AddFacet(Mesh& mesh, const Shape& shape, std::span<const Vec3> corners) {
   Vec3 sum(0);
   for (const Vec3& corner : corners) sum += corner;
-  mesh.AddFace(corners, {.Brightness = 1 + shape.shade * Noise(sum, shape.seed, 3), .Glow = shape.glow});
+  mesh.AddFace(corners, {.Brightness = 1 + shape.shade * ShapeNoise(sum, shape.seed, 3), .Glow = shape.glow});
 }
 
 void AddPolygon(Mesh& mesh, const Shape& shape, Ring corners) {
@@ -139,17 +130,15 @@ void AddPolygon(Mesh& mesh, const Shape& shape, Ring corners) {
 
   // A corner strays by where it is, so the faces that share it stay joined; they are no longer flat, though.
   for (Vec3& corner : corners) {
-    corner +=
-        shape.jitter * Vec3(Noise(corner, shape.seed, 0), Noise(corner, shape.seed, 1), Noise(corner, shape.seed, 2));
+    corner += shape.jitter * Vec3(ShapeNoise(corner, shape.seed, 0), ShapeNoise(corner, shape.seed, 1),
+                                  ShapeNoise(corner, shape.seed, 2));
   }
   for (std::size_t i = 2; i < corners.size(); ++i) {
     AddFacet(mesh, shape, std::array{corners[0], corners[i - 1], corners[i]});
   }
 }
 
-}  // namespace
-
-Mesh BuildShape(const Shape& shape) {
+Mesh BuildSolid(const Shape& shape) {
   Mesh mesh;
   mesh.Colors = {shape.color};
   Rings rings = Outline(shape);
@@ -168,6 +157,27 @@ Mesh BuildShape(const Shape& shape) {
   AddPolygon(mesh, shape, rings.front());
   AddPolygon(mesh, shape, rings.back());
   return mesh;
+}
+
+}  // namespace
+
+float ShapeNoise(Vec3 point, int seed, int channel) {
+  const Int3 cell = glm::round(point * 4096.0F);
+  std::uint32_t hash = 0x811c9dc5;
+  for (const int value : {cell.x, cell.y, cell.z, seed, channel}) {
+    hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x9e3779b1;
+    hash ^= hash >> 15;
+  }
+  return static_cast<float>(hash >> 8) / (1 << 23) - 1;
+}
+
+Mesh BuildShape(const Shape& shape) {
+  switch (shape.kind) {
+    case ShapeKind::lawn: return BuildLawn(shape);
+    case ShapeKind::patch: return BuildPatch(shape);
+    case ShapeKind::trail: return BuildTrail(shape);
+    default: return BuildSolid(shape);
+  }
 }
 
 }  // namespace engine
