@@ -23,7 +23,7 @@ float AreaFromAbove(const Mesh& mesh) {
 TEST(LandShape, AJitteredLawnFillsItsRectangleExactly) {
   const Mesh lawn = BuildShape({.kind = ShapeKind::lawn, .size = {9, 1, 5}, .jitter = 0.3F});
   EXPECT_NEAR(AreaFromAbove(lawn), 45, 0.001F);
-  EXPECT_TRUE(support::IsNear(lawn.Box.Size(), Vec3(9, 0, 5)));
+  EXPECT_THAT(lawn.Box.Size(), support::IsNear(Vec3(9, 0, 5), 0.001F));
 }
 
 TEST(LandShape, AHollowOutlineIsFilledOnceWhicheverWayItRuns) {
