@@ -1,0 +1,153 @@
+#include "mechanic/transfer/transfer.h"
+
+#include "frame/level_entities.h"
+#include "mechanic/resources/debug_printer.h"
+#include "mechanic/resources/piles.h"
+#include "mechanic/resources/storage_roles.h"
+#include "mechanic/transfer/flight.h"
+#include "mechanic/zones/conditions.h"
+#include "mechanic/zones/interactors.h"
+
+namespace mechanic {
+namespace {
+
+using Printer = ArcadeIdleMechanicDebugPrinter;
+
+constexpr float kPlayerSpawnScatter = 0.4F;  // metres, so that paid money doesn't leave in one line
+
+void StackIfPossible(ecs::Entity target, ecs::Entity unitEntity) {
+  if (IResourceStorage* stack = FindStack(target))
+    TransferResource::PutResourceToTargetStorage(*stack, target, unitEntity);
+}
+
+}  // namespace
+
+void ResourceTakingParametersComponent::Describe(engine::Fields& fields) {
+  fields("ifClientTakeAllInOneInteraction", ifClientTakeAllInOneInteraction);
+  fields("takeResourcesWithoutAnimation", takeResourcesWithoutAnimation);
+}
+
+void ResourceTakingParametersComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
+  entity.Set(ResourceTakingParameters{ifClientTakeAllInOneInteraction, takeResourcesWithoutAnimation});
+}
+
+void TransferResource::Run() {
+  for (auto [entity, signal] : _requests) Serve(signal.TransferData);
+}
+
+void TransferResource::Serve(const ResourceTransferData& request) const {
+  const auto& [source, target, type] = request;
+  const InventoryComponent* from = FindInventory(source);
+  const InventoryComponent* to = FindInventory(target);
+  IResourceStorage* stack = FindStack(source);
+  if (from == nullptr || to == nullptr || stack == nullptr || !to->HasSpaceFor(type, 1)) return;
+
+  if (stack->ResourceAmountOfType(type) >= 1) return MoveStackUnit(request, *stack);
+  const bool paysFromWallet = type == ResourcesConfig::MoneyResourceTypeId &&
+                              CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(source, *_wallets);
+  if (paysFromWallet || source.Has<HasInfiniteResourcesTag>()) {
+    GetWorld().NewEntity(SpawnResource{type, from->Owner(), source, target});
+  }
+}
+
+void TransferResource::MoveStackUnit(const ResourceTransferData& request, IResourceStorage& stack) const {
+  const auto& [source, target, type] = request;
+  const ecs::Entity unitEntity = TakeResourceFromStorage(stack, source, type);
+  if (unitEntity.IsNull()) return;
+  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
+  InventoryComponent& from = InventoryOf(source);
+  InventoryComponent& to = InventoryOf(target);
+
+  StartResourceFlyingToStorage(source, target, unitEntity);
+  from.AddResource(type, -unit.ResourceAmount);
+  if (!SpawnResourceAndSendToDestination::DoNotPutInInventory(target, unit)) {
+    StackIfPossible(target, unitEntity);
+    to.AddResource(type, unit.ResourceAmount);
+  }
+
+  Printer::PrintLostResource(type, unit.ResourceAmount, from, *_config);
+  Printer::PrintInventory(from, *_config, source);
+  Printer::PrintReceivedResource(type, unit.ResourceAmount, to, *_config);
+  Printer::PrintInventory(to, *_config, target);
+}
+
+ecs::Entity TransferResource::TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source,
+                                                      int resourceTypeId) {
+  const ecs::Entity unitEntity = storage.TakeResourceOfType(resourceTypeId);
+  const auto* unit = unitEntity.Find<ResourceUnit>();
+  if (unit == nullptr) return {};
+  if (IResourceStorageVisualization* piles = FindPiles(source)) piles->DeallocateStorageCell(unit->ResourceGUID);
+
+  // From here on it must neither squash, nor hide, nor end with its old holder.
+  unit->Transform->SetParent(nullptr);
+  unit->Transform->SetLocalScale(engine::kOne);
+  return unitEntity;
+}
+
+void TransferResource::PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target,
+                                                  ecs::Entity unitEntity) {
+  if (!storage.HasSpace()) return;
+  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
+  storage.PutResource(unit, unitEntity);
+  if (IResourceStorageVisualization* piles = FindPiles(target)) piles->AllocateStorageCell(unit);
+}
+
+void TransferResource::StartResourceFlyingToStorage(ecs::Entity source, ecs::Entity target, ecs::Entity unitEntity) {
+  const auto* taking = target.Find<ResourceTakingParameters>();
+  const auto* putting = source.Find<ResourceTakingParameters>();
+  const bool withoutAnimation = (taking != nullptr && taking->TakeResourcesWithoutAnimation) ||
+                                (putting != nullptr && putting->PutResourcesWithoutAnimation);
+  unitEntity.Set(StartResourceFlightToStorageTag{target, withoutAnimation});
+}
+
+void SpawnResourceAndSendToDestination::Run() {
+  for (auto [entity, pending] : _requests) {
+    if (!_config->HasResource(pending.ResourceTypeId)) continue;
+    const SpawnResource request = pending;
+    entity.Remove<SpawnResource>();
+    if (!request.SpawnPosition) continue;  // its level is gone
+
+    const ecs::Entity unitEntity = Spawn(request);
+    if (!request.TargetEntity.IsNull()) Book(request, unitEntity);
+  }
+}
+
+bool SpawnResourceAndSendToDestination::DoNotPutInInventory(ecs::Entity target, const ResourceUnit& unit) {
+  return (unit.IsMoney && target.Has<PlayerInteractorTag>()) || target.Has<GarbageCollectorTag>();
+}
+
+ecs::Entity SpawnResourceAndSendToDestination::Spawn(const SpawnResource& request) {
+  engine::Vec3 position = request.SpawnPosition->Position();
+  if (request.SourceEntity.Has<PlayerInteractorTag>()) position += _random.OnUnitSphere() * kPlayerSpawnScatter;
+  const engine::Template& prefab = *_config->GetResourceParameters(request.ResourceTypeId).spawnedResourcePrefab;
+
+  const ecs::Entity unitEntity = GetWorld().NewEntity(frame::LevelEntityTag{});
+  ResourceUnitTemplate::Of(engine::Instantiate(prefab, position, engine::kIdentity)).Spawn(unitEntity, GetWorld());
+  return unitEntity;
+}
+
+void SpawnResourceAndSendToDestination::Book(const SpawnResource& request, ecs::Entity unitEntity) const {
+  const ecs::Entity target = request.TargetEntity;
+  unitEntity.Set(StartResourceFlightToStorageTag{target, request.LoadedResource});
+  InventoryComponent* inventory = FindInventory(target);
+  if (inventory == nullptr) return;
+
+  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
+  Charge(request.SourceEntity, unit);
+  if (DoNotPutInInventory(target, unit)) return;
+  if (!request.LoadedResource) inventory->AddResource(unit.ResourceTypeId, unit.ResourceAmount);
+  StackIfPossible(target, unitEntity);
+}
+
+void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, const ResourceUnit& unit) const {
+  InventoryComponent* inventory = FindInventory(source);
+  if (inventory == nullptr) return;
+  if (inventory->Has(unit.ResourceTypeId, 1)) {
+    inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
+  } else if (CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(source, *_wallets)) {
+    _wallets->Player().Add(-unit.ResourceAmount);
+    source.Get<LostResourceSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
+  }
+}
+
+}  // namespace mechanic

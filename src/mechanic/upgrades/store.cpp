@@ -1,0 +1,47 @@
+#include "mechanic/upgrades/store.h"
+
+#include "mechanic/zones/interactors.h"
+
+namespace mechanic {
+namespace {
+
+constexpr int kStoreLayer = 1;
+
+}  // namespace
+
+void CheckUpgradesStoreOpenInteraction::Run() {
+  if (!_openShops.IsEmpty()) return;
+  for (auto [store, contact] : _touched) {
+    if (contact.Other.Has<PlayerInteractorTag>()) store.Set(OpenShopScreenSignal{ShopType::OfficeManShop});
+  }
+}
+
+void ClickOpenUpgradeScreenButton::Run() {
+  for (auto [entity, button] : _tapped) GetWorld().NewEntity(OpenShopScreenSignal{button.ShopType});
+}
+
+void CheckUpgradesStoreClose::Run() {
+  if (_openShops.IsEmpty()) return;
+  const bool hasRoundEnded = !_restarted.IsEmpty() || !_completed.IsEmpty() || !_failed.IsEmpty();
+  if (!hasRoundEnded && !HasPlayerLeft()) return;
+  for (auto [entity, screen] : _screens) {
+    if (screen.Active) entity.Get<CloseScreenSignal>();
+  }
+}
+
+bool CheckUpgradesStoreClose::HasPlayerLeft() const {
+  for (auto [store, left] : _left) {
+    if (left.InteractorEntity.Has<PlayerInteractorTag>()) return true;
+  }
+  return false;
+}
+
+void OpenUpgradesStore::Run() {
+  for (auto [entity, request] : _requests) {
+    GetWorld().NewEntity(ShopIsOpenedTag{});
+    GetWorld().NewEntity(shell::ShowScreenTag{kStoreLayer, static_cast<int>(request.ShopType)});
+    GetWorld().NewEntity(ToggleJoystickSignal{false});
+  }
+}
+
+}  // namespace mechanic
