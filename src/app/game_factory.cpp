@@ -7,7 +7,7 @@
 #include "frame/object_pooling.h"
 #include "frame/particles.h"
 #include "frame/scene_containers.h"
-#include "mechanic/resources/resources_config.h"
+#include "mechanic/resources/unit.h"
 
 namespace app {
 namespace {
@@ -31,7 +31,7 @@ ecs::Entity GameFactory::SpawnResourceUnit(int resourceTypeId, engine::Vec3 spaw
   if (!resourcesConfig.HasResource(resourceTypeId)) return {};
   const engine::Template& unit = *resourcesConfig.GetResourceParameters(resourceTypeId).spawnedResourcePrefab;
   const engine::SceneObject& copy = _assets->Instantiate(unit, spawnPosition, spawnRotation);
-  return SpawnLevelEntity(copy.GetComponentInChildren<frame::ViewElement>());
+  return SpawnLevelEntity(copy.GetComponentInChildren<mechanic::ResourceUnitTemplate>());
 }
 
 engine::ParticleSystem* GameFactory::SpawnParticle(frame::ParticleType particleType, engine::Vec3 spawnPosition,

@@ -2,9 +2,10 @@
 
 #include "app/app_startup.h"
 #include "app/game_factory.h"
+#include "app/mechanic_providers.h"
 #include "engine/content/registry.h"
 #include "frame/types.h"
-#include "mechanic/resources/types.h"
+#include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
 #include "sdk/types.h"
@@ -20,8 +21,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   shell::RegisterLevelTypes(types);
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);
-  mechanic::RegisterResourceTypes(types);
-  types.AddAll<AppStartup, MyServicesProvider>();
+  mechanic::RegisterMechanicTypes(types);
+  types.AddAll<AppStartup, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }
 
 }  // namespace app
