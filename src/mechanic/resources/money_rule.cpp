@@ -21,7 +21,8 @@ void CheckCatalogue(engine::ContentCheck& check, const ResourcesConfig& catalogu
 
 }  // namespace
 
-void ExpectWholeMoneyUnits(engine::ContentCheck& check, const engine::Object& about, int amount, std::string_view what) {
+void ExpectWholeMoneyUnits(engine::ContentCheck& check, const engine::Object& about, int amount,
+                           std::string_view what) {
   for (const ResourcesConfig* catalogue : check.Assets<ResourcesConfig>()) {
     if (!catalogue->HasResource(kMoney)) continue;
     const int unit = catalogue->GetResourceParameters(kMoney).resourceAmountInOneUnit;

@@ -31,7 +31,7 @@ void ClickCloseUpgradeScreenButton::Run() {
 void CloseUIScreen::Run() {
   for (auto [entity, screen] : _closing) {
     for (const ecs::Entity shop : _openShops.Entities()) shop.Remove<ShopIsOpenedTag>();
-    GetWorld().NewEntity(shell::ShowScreenTag{screen.Layer, shell::kHideLayer});
+    GetWorld().NewEntity(shell::ShowScreenTag{screen.Layer, shell::ShowScreenTag::kHideAll});
     // The closing screen itself still counts as active.
     if (CountActiveOverlays() <= 1) GetWorld().NewEntity(ToggleJoystickSignal{true});
   }

@@ -3,11 +3,6 @@
 #include "mechanic/zones/interactors.h"
 
 namespace mechanic {
-namespace {
-
-constexpr int kStoreLayer = 1;
-
-}  // namespace
 
 void CheckUpgradesStoreOpenInteraction::Run() {
   if (!_openShops.IsEmpty()) return;
@@ -39,7 +34,7 @@ bool CheckUpgradesStoreClose::HasPlayerLeft() const {
 void OpenUpgradesStore::Run() {
   for (auto [entity, request] : _requests) {
     GetWorld().NewEntity(ShopIsOpenedTag{});
-    GetWorld().NewEntity(shell::ShowScreenTag{kStoreLayer, static_cast<int>(request.ShopType)});
+    GetWorld().NewEntity(shell::ShowScreenTag::Of(shell::Layers::UpgradesLayer, static_cast<int>(request.ShopType)));
     GetWorld().NewEntity(ToggleJoystickSignal{false});
   }
 }

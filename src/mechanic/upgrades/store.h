@@ -11,7 +11,12 @@
 namespace mechanic {
 
 // Also the store's screen id on the layer of the stores.
-enum class ShopType { OfficeManShop = 0, WoodCutterUpgradeShop = 1, CementMixerUpgradeShop = 2, FurnaceUpgradeShop = 3 };
+enum class ShopType {
+  OfficeManShop = 0,
+  WoodCutterUpgradeShop = 1,
+  CementMixerUpgradeShop = 2,
+  FurnaceUpgradeShop = 3
+};
 ENGINE_DESCRIBE_ENUM(ShopType, OfficeManShop, WoodCutterUpgradeShop, CementMixerUpgradeShop, FurnaceUpgradeShop)
 
 struct UpgradeStore {};       // on the table's zone, which also listens for triggers

@@ -42,7 +42,8 @@ TEST_F(PackedPreferencesTest, AWrongLayoutIsLoggedAndReadsAsEmpty) {
     EXPECT_THAT(PackedPreferences::GetBoolArray("k"), IsEmpty());
   }
   const char* corrupt = "Corrupt preference file for k";
-  EXPECT_THAT(TakeErrors(), ElementsAre(corrupt, corrupt, "k is not a Int32 array", corrupt, "k is not a boolean array"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(corrupt, corrupt, "k is not a Int32 array", corrupt, "k is not a boolean array"));
 }
 
 TEST_F(PackedPreferencesTest, BadTextAndImpossibleCountsThrowButMissingBitsAreFalse) {
