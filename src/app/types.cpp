@@ -5,6 +5,8 @@
 #include "app/mechanic_providers.h"
 #include "engine/content/registry.h"
 #include "frame/types.h"
+#include "game/mining/types.h"
+#include "game/player/types.h"
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
@@ -22,6 +24,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);
   mechanic::RegisterMechanicTypes(types);
+  game::RegisterPlayerTypes(types);
+  game::RegisterMiningTypes(types);
   types.AddAll<AppStartup, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }
 

@@ -11,6 +11,8 @@ struct MovementTarget {
   ecs::Entity TargetEntity;
 };
 
+struct CarrierTag {};
+
 // A carrier that has not been hired, or whose time is up.
 struct IsRestingTag {};
 

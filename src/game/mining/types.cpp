@@ -1,0 +1,19 @@
+#include "game/mining/types.h"
+
+#include "engine/content/registry.h"
+#include "game/mining/aggro.h"
+#include "game/mining/fragments.h"
+#include "game/mining/minable.h"
+#include "game/mining/miner.h"
+#include "game/stairs/depth.h"
+
+namespace game {
+
+void RegisterMiningTypes(engine::TypeRegistry& types) {
+types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterComponent>();
+types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
+types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
+types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();
+}
+
+}  // namespace game
