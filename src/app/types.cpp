@@ -7,6 +7,7 @@
 #include "frame/types.h"
 #include "game/mining/types.h"
 #include "game/player/types.h"
+#include "game/stairs/types.h"
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
@@ -26,6 +27,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   mechanic::RegisterMechanicTypes(types);
   game::RegisterPlayerTypes(types);
   game::RegisterMiningTypes(types);
+  game::RegisterStairsTypes(types);
   types.AddAll<AppStartup, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }
 

@@ -1,0 +1,12 @@
+// The content types of the stairs.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+void RegisterStairsTypes(engine::TypeRegistry& types);
+
+}  // namespace game
