@@ -5,9 +5,11 @@
 #include "app/mechanic_providers.h"
 #include "engine/content/registry.h"
 #include "frame/types.h"
+#include "game/hud/types.h"
 #include "game/mining/types.h"
 #include "game/player/types.h"
 #include "game/stairs/types.h"
+#include "game/transform/types.h"
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
@@ -28,6 +30,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   game::RegisterPlayerTypes(types);
   game::RegisterMiningTypes(types);
   game::RegisterStairsTypes(types);
+  game::RegisterTransformTypes(types);
+  game::RegisterHudTypes(types);
   types.AddAll<AppStartup, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }
 

@@ -10,7 +10,7 @@ namespace game {
 struct GrinderTag {};
 struct GrinderMoneyStorageTag {};
 
-// Units fly to its object, and the money and the dust come from there.
+// Units fly to the object of its inventory, and the money and the dust come from there.
 class GrinderComponent final : public frame::TagComponent<GrinderTag> {
  public:
   void Validate(engine::ContentCheck& check) const override;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/view.h"
-#include "game/game_config.h"
+#include "game/states/ids.h"
 #include "mechanic/upgrades/upgrades_data.h"
 
 namespace game {

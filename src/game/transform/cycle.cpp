@@ -1,0 +1,144 @@
+#include "game/transform/cycle.h"
+
+#include "mechanic/resources/piles.h"
+#include "mechanic/resources/snapping.h"
+#include "mechanic/transfer/transfer.h"
+
+namespace game {
+
+float CycleProgress(ecs::Entity transformer) {
+  const auto* timer = transformer.Find<TransformTimer>();
+  if (timer == nullptr || timer->FullTransformationDuration <= 0) return 1;
+  return engine::Clamp01(timer->ElapsedTransformationTime / timer->FullTransformationDuration);
+}
+
+void TrackSendingResourceToTransformer::Run() {
+  if (_gameplay.IsEmpty()) return;
+  for (auto [entity, transformer] : _idle) {
+    std::optional<TransformInProgress> cycle = PlanCycle(transformer);
+    if (!cycle) continue;
+    entity.Set(std::move(*cycle));
+    entity.Set(TransformTimer{mechanic::UpgradesData::GetUpgradedDuration(transformer.BaseTransformationDuration,
+                                                                          transformer.TransformerSpeedUpgradeType)});
+    entity.Get<StartTransformSignal>();
+  }
+}
+
+std::optional<TransformInProgress> TrackSendingResourceToTransformer::PlanCycle(
+    const ResourceTransformer& transformer) const {
+  for (auto [input, inventory, stack] : _inputs) {
+    if (inventory.InventoryComponent->InventoryId() != transformer.InputInventoryId) continue;
+    for (const TransformerPipelines& pipeline : transformer.Pipelines) {
+      if (stack.StorageComponent->ResourceAmountOfType(pipeline.inputResourceTypeId) < 1) continue;
+      const ecs::Entity output = OutputWithRoom(pipeline);
+      if (output.IsNull()) continue;
+      return TransformInProgress{
+          .InputStorageEntity = input,
+          .OutputStorageEntity = output,
+          .InputResourceTypeId = pipeline.inputResourceTypeId,
+          .OutputResourceTypeId = pipeline.outputResourceTypeId,
+          .ResourceTransformAtAnimationPercentage = pipeline.resourceTransformAtAnimationPercentage,
+          .TransformerAnimations = pipeline.transformAnimations};
+    }
+  }
+  return std::nullopt;
+}
+
+ecs::Entity TrackSendingResourceToTransformer::OutputWithRoom(const TransformerPipelines& pipeline) const {
+  for (auto [output, holding] : _outputs) {
+    const mechanic::InventoryComponent& inventory = *holding.InventoryComponent;
+    if (inventory.InventoryId() != pipeline.outputInventoryId) continue;
+    if (inventory.HasSpaceFor(pipeline.outputResourceTypeId, 1)) return output;
+  }
+  return {};
+}
+
+void SendResourceToTransformer::Run() {
+  for (auto [transformer, cycle] : _started) {
+    cycle.ResourceEntity = TakeUnit(cycle.InputStorageEntity, cycle.InputResourceTypeId);
+    if (!cycle.ResourceEntity.IsAlive()) {
+      transformer.Remove<TransformTimer>();
+      transformer.Remove<TransformInProgress>();
+      continue;
+    }
+    const engine::SceneObject& unit = frame::ObjectOf(cycle.ResourceEntity);
+    cycle.StartPosition = unit.Position();
+    cycle.StartRotation = unit.Rotation();
+  }
+}
+
+ecs::Entity SendResourceToTransformer::TakeUnit(ecs::Entity input, int resourceTypeId) const {
+  mechanic::InventoryComponent* inventory = mechanic::FindInventory(input);
+  if (inventory == nullptr || !inventory->Has(resourceTypeId, 1) || !_config->HasResource(resourceTypeId)) return {};
+
+  const ecs::Entity unit =
+      mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(input), input, resourceTypeId);
+  if (unit.IsAlive()) {
+    inventory->AddResource(resourceTypeId, -_config->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit);
+  }
+  return unit;
+}
+
+void ResourceTransformTracker::Run() {
+  if (_gameplay.IsEmpty()) return;
+  for (auto [transformer, cycle] : _cycles) {
+    if (cycle.ResourceIsTransformed) continue;
+    if (CycleProgress(transformer) + engine::kEpsilon >= cycle.ResourceTransformAtAnimationPercentage) {
+      transformer.Get<TransformResourceSignal>();
+    }
+  }
+}
+
+void ResourceTransform::Run() {
+  for (auto [transformer, cycle] : _due) {
+    if (!cycle.ResourceEntity.IsAlive()) continue;
+    const engine::Vec3 position = frame::PositionOf(cycle.ResourceEntity);
+    const engine::Quat rotation = frame::ObjectOf(cycle.ResourceEntity).Rotation();
+    cycle.ResourceEntity.Destroy();
+
+    cycle.ResourceEntity = _factory->SpawnResourceUnit(cycle.OutputResourceTypeId, position, *_config, rotation);
+    if (auto* piles = mechanic::FindPiles(cycle.OutputStorageEntity)) {
+      piles->AllocateStorageCell(cycle.ResourceEntity.Get<mechanic::ResourceUnit>());
+    }
+    cycle.ResourceIsTransformed = true;
+    cycle.CurrentAnimationPart = TransformInProgress::kNoPart;  // the product has a cell to aim for
+  }
+}
+
+void FinishTransformedResourceOutputTracker::Run() {
+  if (_gameplay.IsEmpty()) return;
+  for (const ecs::Entity transformer : _ending.Entities()) transformer.Get<EndTransformSignal>();
+}
+
+void ResourceTransformationTimerProcessing::Run() {
+  if (_gameplay.IsEmpty()) return;
+  for (auto [transformer, timer] : _timers) {
+    timer.ElapsedTransformationTime += _time->DeltaTime;
+    if (timer.ElapsedTransformationTime + engine::kEpsilon > timer.FullTransformationDuration) {
+      transformer.Remove<TransformTimer>();
+    }
+  }
+}
+
+void FinishTransformedResourceOutput::Run() {
+  for (auto [transformer, cycle] : _ended) {
+    const ecs::Entity output = cycle.OutputStorageEntity;
+    const ecs::Entity product = cycle.ResourceEntity;
+    if (!output.IsAlive() || !product.IsAlive()) continue;
+
+    const auto& unit = product.Get<mechanic::ResourceUnit>();
+    mechanic::InventoryOf(output).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
+    output.Get<mechanic::FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
+    if (auto* stack = mechanic::FindStack(output)) {
+      mechanic::TransferResource::PutResourceToTargetStorage(*stack, output, product);
+    }
+    product.Set(mechanic::SnapSignal{cycle.CurrentResourceAnimationTarget});
+
+    for (SpecialAnimation& special : transformer.Get<ResourceTransformer>().SpecialAnimations) {
+      special.IsTriggered = false;
+    }
+    transformer.Remove<TransformInProgress>();
+  }
+}
+
+}  // namespace game
