@@ -11,6 +11,7 @@
 #include "tools/playtest/driver.h"
 #include "tools/playtest/expect.h"
 #include "tools/playtest/monkey.h"
+#include "tools/playtest/round.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/state.h"
 #include "tools/playtest/world_report.h"
@@ -56,6 +57,8 @@ constexpr auto kCommands = std::to_array<Command>({
      [](Words& words) { return Call(&Driver::Resize, app::ParseSize(words.Word())); }},
     {"background", "", "send the game to the background", [](Words&) { return Call(&Driver::SetInBackground, true); }},
     {"foreground", "", "bring it back", [](Words&) { return Call(&Driver::SetInBackground, false); }},
+    {"start", "", "accept the consent dialog if it shows, tap to start, and return once play has begun",
+     [](Words&) { return Call(StartRound); }},
     {"monkey", "SECONDS", "random taps, double taps, drags, keys, resizes, and clicks on whatever is visible",
      [](Words& words) { return Call(RunMonkey, words.Seconds()); }},
     {"shot", "FILE.png", "render this frame to a file",

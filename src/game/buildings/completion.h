@@ -2,12 +2,29 @@
 #pragma once
 
 #include "ecs/ecs.h"
+#include "engine/ui/button.h"
 #include "game/buildings/building.h"
+#include "shell/ui/screens.h"
 
 namespace game {
 
 // A request to finish the current stage without its materials. The parts that it lacks stay hidden.
 struct CompleteCurrentStageSignal {};
+
+// For testing. No screen that players see may carry one.
+class CompleteBuildingStageButton final : public shell::AUIEntity {
+ public:
+  engine::Ref<engine::Button> button;
+
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
+  void Init(ecs::World& world, ecs::Entity screen) override;
+
+ private:
+  void CompleteBuildingStage() const;
+
+  ecs::World* _world = nullptr;
+};
 
 class CompleteCurrentStage final : public ecs::RunSystem {
  public:
