@@ -3,8 +3,10 @@
 #include "app/app_startup.h"
 #include "app/game_factory.h"
 #include "app/mechanic_providers.h"
+#include "app/ov_provider.h"
 #include "engine/content/registry.h"
 #include "frame/types.h"
+#include "game/buildings/types.h"
 #include "game/hud/types.h"
 #include "game/mining/types.h"
 #include "game/player/types.h"
@@ -32,7 +34,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
   game::RegisterStairsTypes(types);
   game::RegisterTransformTypes(types);
   game::RegisterHudTypes(types);
-  types.AddAll<AppStartup, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
+  game::RegisterBuildingTypes(types);
+  types
+      .AddAll<AppStartup, OVProvider, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }
 
 }  // namespace app

@@ -16,4 +16,11 @@ void Click(Driver& driver, std::string_view name) {
   driver.Tap(found->Point);
 }
 
+bool TryClick(Driver& driver, std::string_view name) {
+  const auto found = engine::FindVisible(name);
+  if (!found || found->Cover) return false;
+  driver.Tap(found->Point);
+  return true;
+}
+
 }  // namespace playtest

@@ -43,7 +43,8 @@ Json Describe(const game::BuildingComponent& building) {
   for (const auto& part : building.GetCurrentStageRequirements()) {
     for (const game::ResourceRequirement& needed : part->resourceRequirements) {
       const std::string type = std::to_string(needed.resourceTypeId);
-      if (needed.CanPut()) lacking[type] = lacking.value(type, 0) + needed.requiredAmount - needed.startCollectionAmount;
+      if (needed.CanPut())
+        lacking[type] = lacking.value(type, 0) + needed.requiredAmount - needed.startCollectionAmount;
     }
   }
   return {{"stage", building.GetCurrentStage()},
@@ -59,7 +60,8 @@ void ReportRound(Json& state) {
   if (world == nullptr) return;
   state["state"] = StateName();
   state["level"] = shell::ProgressionInfo::CurrentLevel();
-  for (auto [entity, site] : ecs::Filter<game::BuildingSite>(*world)) state["building"] = Describe(*site.BuildingComponent);
+  for (auto [entity, site] : ecs::Filter<game::BuildingSite>(*world))
+    state["building"] = Describe(*site.BuildingComponent);
 }
 
 void StartRound(Driver& driver) {

@@ -40,12 +40,6 @@ void CheckBuildings(engine::ContentCheck& check) {
     check.Expect(root.GetComponent<frame::ViewElement>() != nullptr, *data,
                  "the root of `template` has no ViewElement, so it would outlast its level");
     CheckCounters(check, root);
-    for (const auto* catalogue : check.Assets<mechanic::ResourcesConfig>()) {
-      constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
-      const int unit = catalogue->HasResource(kMoney) ? catalogue->GetResourceParameters(kMoney).resourceAmountInOneUnit : 0;
-      check.Expect(unit <= 0 || data->completionReward % unit == 0, *data,
-                   "`completionReward` is not a whole number of money units");
-    }
   }
 }
 

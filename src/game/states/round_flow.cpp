@@ -1,11 +1,11 @@
 #include "game/states/round_flow.h"
 
+#include "mechanic/upgrades/screen_closing.h"
 #include "monetization/ads/ads_facade.h"
-#include "shell/levels/progression.h"
-#include "shell/ui/screens.h"
 #include "shell/camera/camera_switcher.h"
 #include "shell/levels/level_spawner.h"
-#include "mechanic/upgrades/screen_closing.h"
+#include "shell/levels/progression.h"
+#include "shell/ui/screens.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "mechanic/saveload/save_loader.h"
 #include "shell/levels/progression.h"
-#include "shell/ui/screens.h"
 #include "shell/services/haptics.h"
+#include "shell/ui/screens.h"
 
 namespace game {
 
