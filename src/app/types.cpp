@@ -16,16 +16,14 @@
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
 #include "sdk/types.h"
-#include "shell/input/types.h"
-#include "shell/levels/types.h"
+#include "shell/types.h"
 
 namespace app {
 
 void RegisterTypes(engine::TypeRegistry& types) {
   sdk::RegisterSdkTypes(types);
   frame::RegisterFrameTypes(types);
-  shell::RegisterInputTypes(types);
-  shell::RegisterLevelTypes(types);
+  shell::RegisterShellTypes(types);
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);
   mechanic::RegisterMechanicTypes(types);

@@ -37,7 +37,10 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 
 float Canvas::ScaleFactor() const {
   const Canvas& root = *RootOf(Owner());
-  if (root._mode != CanvasMode::Screen) return 1 / root._pixelsPerMetre;
+  return root._mode == CanvasMode::Screen ? ScreenScaleFactor() : 1 / root._pixelsPerMetre;
+}
+
+float Canvas::ScreenScaleFactor() {
   const Vec2 screen(Screen().Size());
   return std::min(std::min(screen.x, screen.y) / kDesignShortSide, std::max(screen.x, screen.y) / kDesignLongSide);
 }

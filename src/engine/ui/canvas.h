@@ -34,6 +34,7 @@ class Canvas final : public Component {
 
   // The length of a design pixel: screen pixels on a screen canvas, metres on the others.
   float ScaleFactor() const;
+  static float ScreenScaleFactor();  // that of every screen canvas
 
  protected:
   void OnCreate() override;

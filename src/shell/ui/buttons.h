@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 
 namespace shell {
@@ -38,6 +39,7 @@ class ButtonPressScaler final : public engine::Component {
   void OnCreate() override;
   void SetPressedScale() const;
   void SetNormalScale() const;
+  void ScaleTo(float share, engine::Ease ease) const;
 
   engine::Vec3 _normalScale = engine::kOne;
 };
