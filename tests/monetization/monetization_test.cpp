@@ -5,8 +5,6 @@
 #include <sstream>
 
 #include "engine/core/tasks.h"
-#include "engine/input/input.h"
-#include "engine/ui/queries.h"
 #include "monetization/ads/ads_facade.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
@@ -37,16 +35,6 @@ sdk::HouseAdMediation& MonetizationTest::Network() {
 void MonetizationTest::LoadAds() {
   monetization::UAdsFacade::Init();
   RunFor(1);
-}
-
-bool MonetizationTest::IsVisible(std::string_view name) { return engine::FindVisible(name).has_value(); }
-
-void MonetizationTest::Click(std::string_view name) {
-  const auto target = engine::FindVisible(name);
-  ASSERT_TRUE(target && target->Cover == nullptr) << name << " cannot be clicked";
-  engine::Input().Queue(engine::PointerInput{engine::PointerChange::Pressed, target->Point});
-  engine::Input().Queue(engine::PointerInput{engine::PointerChange::Released, target->Point});
-  Step();
 }
 
 std::vector<std::string> MonetizationTest::RecordedEvents() {

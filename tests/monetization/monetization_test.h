@@ -25,9 +25,6 @@ class MonetizationTest : public EngineTest {
   // Runs until the network has started and its first loads have ended.
   void LoadAds();
 
-  static bool IsVisible(std::string_view name);
-  void Click(std::string_view name);
-
   // Each line of the analytics file once the workers are done, from its category on and unquoted.
   std::vector<std::string> RecordedEvents();
   std::vector<std::string> ReadAnalyticsFile() const;

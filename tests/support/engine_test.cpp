@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/input.h"
+#include "engine/ui/queries.h"
+
 namespace support {
 
 namespace fs = std::filesystem;
@@ -72,6 +75,16 @@ void EngineTest::RunFor(double seconds) { Step(static_cast<int>(std::lround(seco
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double atMostSeconds) {
   for (int frame = 0; frame < atMostSeconds * framesPerSecond && !condition(); ++frame) Step();
   return condition();
+}
+
+bool EngineTest::IsVisible(std::string_view name) { return engine::FindVisible(name).has_value(); }
+
+void EngineTest::Click(std::string_view name) {
+  const auto target = engine::FindVisible(name);
+  ASSERT_TRUE(target && target->Cover == nullptr) << name << " cannot be clicked";
+  engine::Input().Queue(engine::PointerInput{engine::PointerChange::Pressed, target->Point});
+  engine::Input().Queue(engine::PointerInput{engine::PointerChange::Released, target->Point});
+  Step();
 }
 
 std::vector<std::string> EngineTest::TakeLog(engine::LogLevel level) {

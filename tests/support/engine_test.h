@@ -68,6 +68,10 @@ class EngineTest : public testing::Test {
   void RunFor(double seconds);  // of real time
   bool RunUntil(const std::function<bool()>& condition, double atMostSeconds = 10);
 
+  // Of the interface. A click goes through the pointer, as a player's does, and takes a frame.
+  static bool IsVisible(std::string_view name);
+  void Click(std::string_view name);
+
   // What was logged at that level since it was last taken.
   std::vector<std::string> TakeLog(engine::LogLevel level);
   std::vector<std::string> TakeErrors() { return TakeLog(engine::LogLevel::Error); }

@@ -1,0 +1,191 @@
+#include "app/mechanic/yard_test.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/queries.h"
+#include "mechanic/saveload/packed_preferences.h"
+#include "mechanic/saveload/save_loader.h"
+#include "mechanic/upgrades/store.h"
+#include "mechanic/upgrades/upgrade_button.h"
+
+namespace {
+
+using namespace mechanic;
+using engine::Preferences;
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::string kPrefix = "arcade_idle_mechanic:";
+
+class PurchasesTest : public support::YardTest {
+ protected:
+  void SetUp() override {
+    WriteContent("templates/screens/TableStore", R"(
+template: screens/Store
+overrides:
+  Panel: {children: [{template: screens/UpgradeRow, components: [UpgradeButtonComponent: {upgradeId: 0}]}]})");
+    YardTest::SetUp();
+  }
+
+  void OpenStore() {
+    Send("Walker", "Table");
+    RunFor(1);
+  }
+
+  void Buy() {
+    Click("Buy");
+    RunFor(0.2);
+  }
+
+  static int Level() { return UpgradesData::GetCurrentLevel(0); }
+  static bool IsJoystickOn() { return Config<shell::JoystickConfig>().isEnabled; }
+  static int StillOwed() { return ObjectNamed("Gate").RequireComponent<UnlockProgressComponent>().GetRemainingCost(); }
+};
+
+TEST_F(PurchasesTest, AZoneIsPaidForOnlyAtAStandstillAndKeepsWhatWasPaidOverARestart) {
+  Wallet().SetAmount(15);
+  for (int frame = 0; frame < 60; ++frame) {
+    ObjectNamed("Walker").SetPosition(ObjectNamed("Gate").Position() +
+                                      engine::kRight * (0.01F * static_cast<float>(frame)));
+    Step();
+  }
+  EXPECT_EQ(Wallet().Amount(), 15);
+  RunFor(2);
+  EXPECT_EQ(StillOwed(), 5);
+
+  PlayInYard();
+  EXPECT_EQ(StillOwed(), 5);
+  EXPECT_FALSE(ObjectNamed("Reward").IsActive());
+  Wallet().SetAmount(50);
+  Send("Walker", "Gate");
+  ASSERT_TRUE(RunUntil([] { return Count<UnlockedSignal>() == 1; }));
+  RunFor(2);
+  EXPECT_EQ(Wallet().Amount(), 45);
+
+  PlayInYard();
+  EXPECT_TRUE(ObjectNamed("Reward").IsActive());
+  EXPECT_FALSE(EntityNamed("Gate").Has<UnlockProgress>());
+}
+
+TEST_F(PurchasesTest, AnAdPaysForALevelOnlyAfterOneThatMoneyPaidFor) {
+  OpenStore();
+  EXPECT_FALSE(IsVisible("AdIcon"));
+  Buy();
+  EXPECT_EQ(Level(), 0);
+
+  Wallet().SetAmount(15);
+  Step(2);
+  Buy();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Wallet().Amount(), 5);
+  EXPECT_TRUE(IsVisible("Buy/Face/AdIcon"));
+
+  Buy();
+  RunFor(4);
+  Click("CloseAd");
+  RunFor(1);
+  EXPECT_EQ(Level(), 2);
+  EXPECT_EQ(Wallet().Amount(), 5);
+  EXPECT_FALSE(IsVisible("Buy/Face/AdIcon"));
+
+  PlayInYard();
+  EXPECT_EQ(InventoryOf(EntityNamed("Walker")).GetMaxCapacityWithUpgrades(), 10);
+  EXPECT_TRUE(UpgradesData::IsLastPurchasedWithRewardedAd(0));
+}
+
+TEST_F(PurchasesTest, APurchaseBeyondTheWalletOrTheLastLevelIsDropped) {
+  Wallet().SetAmount(25);
+  for (const int level : {1, 1, 2}) World().NewEntity(MakeUpgradeSignal{0, level, false});
+  World().NewEntity(MakeUpgradeSignal{0, 4, true});
+  Step();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Wallet().Amount(), 15);
+}
+
+TEST_F(PurchasesTest, TheStoreTakesTheJoystickUntilItIsClosedOrLeft) {
+  OpenStore();
+  EXPECT_FALSE(IsJoystickOn());
+  Click("Close");
+  RunFor(1);
+  EXPECT_TRUE(IsJoystickOn());
+  EXPECT_FALSE(IsVisible("Buy"));
+
+  Send("Walker", "In");
+  RunFor(0.2);
+  OpenStore();
+  EXPECT_TRUE(IsVisible("Buy"));
+  Send("Walker", "In");
+  RunFor(1);
+  EXPECT_TRUE(IsJoystickOn());
+  EXPECT_FALSE(IsVisible("Buy"));
+}
+
+using SaveTest = support::YardTest;
+
+TEST_F(SaveTest, TheNineKeysKeepTheirStoredForm) {
+  IdleGameSaveLoader::SetRemainingCost(0, 5);
+  UpgradesData::SetCurrentLevel(0, 2, World());
+  UpgradesData::SetLastPurchasedWithRewardedAd(0, true, World());
+  IdleGameSaveLoader::SetHiredCarrierFlag(10, true);
+  IdleGameSaveLoader::OccupyInventoryIdByPrefix("client", 4);
+  IdleGameSaveLoader::SetBuildingProgress(3, {{{7, 1}, {6, 2}}});
+  IdleGameSaveLoader::SetTutorialFlag(0, true);
+  IdleGameSaveLoader::SetTutorialFlag(2, true);
+  Give(EntityNamed("In"), kStone, 2);
+  Give(EntityNamed("In"), kWood, 1);
+
+  const std::pair<const char*, const char*> stored[] = {
+      {"unlockables_remaining_costs", "AQUAAAD/////"},
+      {"current_upgrade_levels", R"({"items":[{"key":0,"value":2}]})"},
+      {"upgrades_last_purchased_with_money", R"({"items":[{"key":0,"value":true}]})"},
+      {"hired_carrier", R"({"items":[{"key":10,"value":true}]})"},
+      {"occupied_inventory_ids:",
+       R"({"items":[{"inventoryIdKey":"arcade_idle_mechanic:inventory_id:client","maxOccupiedId":4}]})"},
+      {"inventories:",
+       R"({"items":[{"inventoryId":"walker","inventoryResourcesIds":[],"resourceCountersInInventory":[]},)"
+       R"({"inventoryId":"in","inventoryResourcesIds":[2,1],"resourceCountersInInventory":[2,1]}]})"},
+      {"building_progress_collection:",
+       R"({"items":[{"buildingNumber":3,"collectedResourceIndices":[7,6],"collectedResourceCounters":[1,2]}]})"},
+      {"tutorial_flags_key", "AgMAAAAF"}};
+  EXPECT_EQ(Preferences().GetInt(kPrefix + "is_first_launch", -1), 0);
+  for (const auto& [key, text] : stored) EXPECT_EQ(Preferences().GetString(kPrefix + key), text) << key;
+
+  PlayInYard();
+  EXPECT_EQ(Held("In", kStone), 2);
+  EXPECT_EQ(Stacked("In", kStone), 2);
+  EXPECT_EQ(IdleGameSaveLoader::GetFreeInventoryIdByPrefix("client"), 5);
+}
+
+TEST_F(SaveTest, StoredValuesThatMakeNoSenseAreTamed) {
+  PackedPreferences::SetIntArray(kPrefix + "unlockables_remaining_costs", {-7});
+  Preferences().SetString(kPrefix + "current_upgrade_levels",
+                          R"({"items":[{"key":0,"value":99},{"key":1,"value":-3}]})");
+  Preferences().SetString(kPrefix + "inventories:", R"({"items":[{"inventoryId":"in",)"
+                                                    R"("inventoryResourcesIds":[2,77,1,0],)"
+                                                    R"("resourceCountersInInventory":[-4,2147483647,2147483647]}]})");
+  PlayInYard();
+
+  EXPECT_EQ(IdleGameSaveLoader::GetRemainingCost(0), -1);
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 3);
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(1), 0);
+  EXPECT_EQ(Held("In", kStone), 0);
+  EXPECT_EQ(Count<ResourceUnit>(), 1000);
+  IdleGameSaveLoader::SetRemainingCost(3, 10);
+  EXPECT_EQ(IdleGameSaveLoader::GetRemainingCost(2), -1);
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+  Preferences().SetString(kPrefix + "inventories:", "{broken");
+  Preferences().SetString(kPrefix + "tutorial_flags_key", "AgMAAAAF");
+  Restart();
+  Start();
+  ASSERT_TRUE(RunUntil([] { return engine::App().ExitStatus() == 1; }));
+  IdleGameSaveLoader::Save(true);
+
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains("Save file is corrupted"));
+  EXPECT_THAT(errors, Contains(HasSubstr("preferences.json")));
+  Restart();
+  EXPECT_EQ(Preferences().GetString(kPrefix + "inventories:"), "{broken");
+  EXPECT_EQ(Preferences().GetString(kPrefix + "tutorial_flags_key"), "AgMAAAAF");
+}
+
+}  // namespace
