@@ -2,7 +2,9 @@
 
 #include "engine/content/registry.h"
 #include "game/mining/aggro.h"
+#include "game/mining/drops.h"
 #include "game/mining/fragments.h"
+#include "game/mining/respawn.h"
 #include "game/mining/minable.h"
 #include "game/mining/miner.h"
 #include "game/stairs/depth.h"
