@@ -49,21 +49,24 @@ void DropResources::Run() {
   }
 }
 
+engine::Quat DropResources::RandomTurn() { return engine::AngleAxis(_random.Range(0.0F, 360.0F), engine::kUp); }
+
 float DropResources::RandomDropDistance() { return engine::Lerp(_config->minDropDistance, _config->maxDropDistance, _random.Value()); }
 
 std::optional<engine::Vec3> DropResources::CalculateDropPosition(const engine::SceneObject& spawnTransform, DropDirectionType dropDirectionType) {
   engine::Vec3 direction = spawnTransform.Forward();
   if (dropDirectionType == DropDirectionType::FullCircle) {
-    direction = engine::Normalized(engine::AngleAxis(_random.Range(0.0F, 360.0F), engine::kUp) * direction);
+    direction = engine::Normalized(RandomTurn() * direction);
   }
   const engine::Vec3 above = spawnTransform.Position() + direction * RandomDropDistance();
   const auto floor = engine::Raycast({above, -engine::kUp}, kMaxFall, kFloorLayer);
   return floor ? std::optional(floor->Point) : std::nullopt;
 }
 
-ecs::Entity DropResources::CreateDropStorage(engine::Vec3 position, int resourceTypeId) const {
+ecs::Entity DropResources::CreateDropStorage(engine::Vec3 position, int resourceTypeId) {
   engine::SceneObject& object = engine::SceneObject::Create("DropStorage");
   object.SetPosition(position);
+  object.SetRotation(RandomTurn());
   const ecs::Entity storage = GetWorld().NewEntity(frame::EngineView{object, object}, OnGroundResourceStorageTag{}, frame::LevelEntityTag{});
   object.AddComponent<frame::EntityRef>().Entity = storage;
 

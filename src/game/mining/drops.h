@@ -61,9 +61,10 @@ class DropResources final : public ecs::RunSystem {
   void Run() override;
 
  private:
+  engine::Quat RandomTurn();
   float RandomDropDistance();
   std::optional<engine::Vec3> CalculateDropPosition(const engine::SceneObject& spawnTransform, DropDirectionType dropDirectionType);
-  ecs::Entity CreateDropStorage(engine::Vec3 position, int resourceTypeId) const;
+  ecs::Entity CreateDropStorage(engine::Vec3 position, int resourceTypeId);
   void DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform, ecs::Entity dropStorage) const;
 
   engine::Ref<mechanic::ResourcesConfig> _config;

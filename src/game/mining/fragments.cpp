@@ -65,6 +65,10 @@ int BreakableResourceGroundComponent::GetAliveClustersCount() const {
   return static_cast<int>(std::count_if(_clusters.begin(), _clusters.end(), ClusterIsAlive));
 }
 
+engine::Vec3 BreakableResourceGroundComponent::DropDirection(const engine::SceneObject& wall) const {
+  return groundMiningDirection == GroundMiningDirection::LeftToRight ? -wall.Right() : wall.Right();
+}
+
 bool BreakableResourceGroundComponent::ClusterIsAlive(const FragmentsCluster& cluster) {
   return std::any_of(cluster.Fragments.begin(), cluster.Fragments.end(), FragmentIsAlive);
 }

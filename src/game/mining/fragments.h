@@ -58,6 +58,9 @@ class BreakableResourceGroundComponent final : public frame::ViewComponent {
   int GetAliveClustersCount() const;
   int StartFragmentsCount() const { return static_cast<int>(_allFragmentTransforms.size()); }
 
+  // Along the wall whose object that is, towards the end that is dug first.
+  engine::Vec3 DropDirection(const engine::SceneObject& wall) const;
+
   static bool ClusterIsAlive(const FragmentsCluster& cluster);
   static bool FragmentIsAlive(const Fragment& fragment) { return fragment.IsAlive; }
 

@@ -2,6 +2,7 @@
 
 #include "game/mining/drops.h"
 #include "game/states/ids.h"
+#include "mechanic/resources/snapping.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/timers.h"
 
@@ -63,6 +64,7 @@ void CollectResourceFromGround::Process(ecs::Entity miner, const MinerStats& sta
 void CollectResourceFromGround::DestroyResourceGroundStorage(ecs::Entity unit) {
   const ecs::Entity storage = unit.Get<mechanic::BelongsTo>().Entity;
   mechanic::FindStack(storage)->TakeResourceOfType(unit.Get<mechanic::ResourceUnit>().ResourceTypeId);
+  unit.Remove<mechanic::SnapSignal>();  // it may have landed in this very pass
   frame::ObjectOf(unit).SetParent(nullptr);
   storage.Destroy();
 }

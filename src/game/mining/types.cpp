@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/mining/aggro.h"
+#include "game/mining/drop_rule.h"
 #include "game/mining/drops.h"
 #include "game/mining/fragments.h"
 #include "game/mining/respawn.h"
@@ -16,6 +17,7 @@ types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterCompone
 types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
 types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
 types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();
+  types.AddRule(CheckDropRanges);
 }
 
 }  // namespace game

@@ -37,10 +37,8 @@ int BreakDamagedGround::FragmentsToBreak(const BreakableResourceGroundComponent&
 void UpdateGroundResourceSpawnPoint::Run() {
   for (auto [entity, ground, dropper, detached, view] : _walls) {
     if (!dropper.SpawnTransform || detached.DetachmentPositions.empty()) continue;
-    const bool isDugRightwards = ground.GroundComponent->groundMiningDirection == GroundMiningDirection::LeftToRight;
-    const engine::Vec3 right = view.Transform->Right();
     dropper.SpawnTransform->SetPosition(detached.DetachmentPositions.front());
-    dropper.SpawnTransform->SetRotation(engine::LookRotation(isDugRightwards ? -right : right));
+    dropper.SpawnTransform->SetRotation(engine::LookRotation(ground.GroundComponent->DropDirection(*view.Transform)));
   }
 }
 
