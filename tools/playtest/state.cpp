@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/round.h"
 #include "tools/playtest/world_report.h"
 
@@ -27,7 +28,7 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound};
+constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound, ReportPlayer};
 
 }  // namespace
 
