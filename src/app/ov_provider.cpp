@@ -10,12 +10,20 @@
 #include "game/buildings/delivery.h"
 #include "game/hud/money_widgets.h"
 #include "game/mining/aggro.h"
+#include "game/mining/attack.h"
+#include "game/mining/damage.h"
+#include "game/mining/drops.h"
 #include "game/mining/fragments.h"
 #include "game/mining/minable.h"
 #include "game/mining/miner.h"
+#include "game/mining/pickup.h"
+#include "game/mining/respawn.h"
+#include "game/mining/walls.h"
 #include "game/player/animator.h"
+#include "game/player/grinder_overflow.h"
 #include "game/player/input.h"
 #include "game/player/movement.h"
+#include "game/player/resource_vibro.h"
 #include "game/stairs/climb.h"
 #include "game/stairs/climb_animation.h"
 #include "game/stairs/player_climb.h"
@@ -45,10 +53,13 @@ void AddSignalRemovals(ecs::SystemGroup& endFrame) {
   endFrame.AddRemoval<shell::StateEnter>();
   endFrame.AddRemoval<game::StartedAggroSignal>();
   endFrame.AddRemoval<game::EndedAggroSignal>();
+  endFrame.AddRemoval<game::EndAttackSignal>();
   endFrame.AddRemoval<game::TakeDamageSignal>();
   endFrame.AddRemoval<game::HitSignal>();
   endFrame.AddRemoval<game::DeathSignal>();
+  endFrame.AddRemoval<game::DropResourceSignal>();
   endFrame.AddRemoval<game::DetachedFragmentsSignal>();
+  endFrame.AddRemoval<game::RespawnSignal>();
   endFrame.AddRemoval<game::StartTransformSignal>();
   endFrame.AddRemoval<game::EndTransformSignal>();
   endFrame.AddRemoval<game::TransformResourceSignal>();
@@ -94,16 +105,43 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<game::LoadBuildingProgress>();
 
   // Input.
+  systems->Add<game::KeyboardInputProcessing>(joystickConfig);
+  systems->Add<game::JoystickInputProcessing>();
 
   // Mining: choosing a target, swinging at it, and the damage.
+  systems->Add<game::ResetMinableResources>();
+  systems->Add<game::OnGroundMinablesAggroTracker>(resourcesConfig);
+  systems->Add<game::MinesMinablesAggroTracker>(resourcesConfig);
   systems->Add<game::CheckAggro>();
   systems->Add<game::SwitchWeapons>();
+  systems->Add<game::StartAttack>(resourcesConfig);
+  systems->Add<game::CancelAttackTracker>();
+  systems->Add<game::HitTarget>();
+  systems->Add<game::EndAttack>();
+  systems->Add<game::TakeDamage>();
+  systems->Add<game::DeathProcessing>();
+  systems->Add<game::BreakDamagedGround>();
+  systems->Add<game::UpdateGroundResourceSpawnPoint>();
 
   // Drops, and picking them up.
+  systems->Add<game::DropResourcesTracker>();
+  systems->Add<game::DropResources>(resourcesConfig);
+  systems->Add<game::GatherFirstResourceFromGroundDelayProcessing>(resourcesConfig);
+  systems->Add<game::CollectResourceFromGround>(resourcesConfig, upgradesConfig);
 
   // Minables grow back.
+  systems->Add<game::RespawnTimer>();
+  systems->Add<game::TrackEmployeeInRespawnZone>();
+  systems->Add<game::RespawnMinables>(resourcesConfig);
+  systems->Add<game::UpdateGroundObstacle>();
 
   // What mining looks like, and its cooldowns.
+  systems->Add<game::TakeDamageEffector>();
+  systems->Add<game::DestructionStageUpdate>();
+  systems->Add<game::TakeDamageParticle>();
+  systems->Add<game::RespawnMinableParticle>();
+  systems->Add<game::UpdateVFXSpawnerPositionInResourceCluster>();
+  systems->Add<game::AttackCooldownProcessing>();
   systems->Add<game::CollectionCooldownProcessing>();
 
   // Transformers and the grinder.
@@ -152,6 +190,8 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
 
   // The player moves once the stairs have had their say.
   systems->Add<game::PlayerMoveProcessing>();
+  systems->Add<game::TakeOverflowMoneyFromGrinderStorage>();
+  systems->Add<game::PlayerResourceVibro>();
 
   // Upgrades and unlocking.
   systems->Add<game::UpgradeVisualUpdate>();

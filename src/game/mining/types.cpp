@@ -16,6 +16,7 @@ void RegisterMiningTypes(engine::TypeRegistry& types) {
 types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterComponent>();
 types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
 types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
+  types.AddAll<ResourceDropComponent, MinableResourceRespawnComponent, SpawnBlockZoneComponent>();
 types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();
   types.AddRule(CheckDropRanges);
 }
