@@ -8,7 +8,9 @@
 
 namespace game {
 
-void RequiredGatheringToolComponent::Describe(engine::Fields& fields) { fields("requiredGatheringTool", requiredGatheringTool); }
+void RequiredGatheringToolComponent::Describe(engine::Fields& fields) {
+  fields("requiredGatheringTool", requiredGatheringTool);
+}
 
 void RequiredGatheringToolComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   entity.Set(RequiredGatheringTool{requiredGatheringTool});
@@ -58,7 +60,8 @@ bool AggroHelpers::IsInAggroCone(engine::Vec3 minablePosition, const engine::Sce
     halfAngle += resourcesConfig.aggroConeSizeIncreaseInDegreesWhenHasAggro;
   }
   const engine::Vec3 offset = engine::Flat(minablePosition - employeeTransform.Position());
-  return glm::length(offset) < range && engine::Angle(employeeTransform.Forward(), engine::Normalized(offset)) < halfAngle;
+  return glm::length(offset) < range &&
+         engine::Angle(employeeTransform.Forward(), engine::Normalized(offset)) < halfAngle;
 }
 
 void AggroHelpers::StartAggro(ecs::Entity employeeEntity, ecs::Entity minableEntity) {
@@ -118,7 +121,8 @@ void CheckAggro::Run() {
 void SwitchWeapons::Run() {
   for (auto [player, hand] : _ended) hand.Switcher->HideWeapon();
   for (auto [player, hand, aggro] : _started) {
-    if (const auto* required = aggro.AggroTarget.Find<RequiredGatheringTool>()) hand.Switcher->ShowWeapon(required->Tool);
+    if (const auto* required = aggro.AggroTarget.Find<RequiredGatheringTool>())
+      hand.Switcher->ShowWeapon(required->Tool);
   }
 }
 

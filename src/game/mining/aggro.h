@@ -91,7 +91,8 @@ class AggroTracker : public ecs::RunSystem {
 
   engine::Ref<mechanic::ResourcesConfig> _config;
   ecs::Filter<mechanic::EmployeeZoneInteractorTag, frame::EngineView, Aggro> _targeting{this};
-  ecs::Filter<mechanic::EmployeeZoneInteractorTag, frame::EngineView, DepthMeter>::Without<Aggro, mechanic::IsRestingTag>
+  ecs::Filter<mechanic::EmployeeZoneInteractorTag, frame::EngineView, DepthMeter>::Without<Aggro,
+                                                                                           mechanic::IsRestingTag>
       _searching{this};
   ecs::Filter<shell::GamePlayState> _gameplay{this};
 };
@@ -106,7 +107,8 @@ class OnGroundMinablesAggroTracker final : public AggroTracker {
   const ecs::FilterBase& Minables() const override { return _minables; }
   bool MaySearch(ecs::Entity miner) const override { return !miner.Has<OnStairs>(); }
 
-  ecs::Filter<MinableResource, ResourceDepth, frame::EngineView>::Without<DeadTag, mechanic::LockedTag, BreakableResourceGround>
+  ecs::Filter<MinableResource, ResourceDepth, frame::EngineView>::Without<DeadTag, mechanic::LockedTag,
+                                                                          BreakableResourceGround>
       _minables{this};
 };
 

@@ -25,7 +25,8 @@ float StartAttack::GetAttackCooldownWithUpgrades(const MinerStats& minerStats) {
   return mechanic::UpgradesData::GetUpgradedDuration(minerStats.AttackCooldown, minerStats.MiningSpeedUpgradeType);
 }
 
-float StartAttack::GetAttackSpeedWithUpgrades(const PlayerAnimatorComponent& animator, float attackCooldown, GatheringTool gatheringTool) const {
+float StartAttack::GetAttackSpeedWithUpgrades(const PlayerAnimatorComponent& animator, float attackCooldown,
+                                              GatheringTool gatheringTool) const {
   const float limit = _config->maxAttackSpeedAnimationMultiplier;
   if (attackCooldown <= 0) return limit;
   return std::min(animator.GetBasicAttackAnimationDuration(gatheringTool) / attackCooldown, limit);
@@ -44,7 +45,9 @@ bool CancelAttackTracker::AggroTargetIsDifferent(ecs::Entity employee, ecs::Enti
   return aggro != nullptr && aggro->AggroTarget != attackTarget;
 }
 
-void CancelAttackTracker::CancelAttackSignal(ecs::Entity employee) { employee.Get<EndAttackSignal>().IsAttackCancelled = true; }
+void CancelAttackTracker::CancelAttackSignal(ecs::Entity employee) {
+  employee.Get<EndAttackSignal>().IsAttackCancelled = true;
+}
 
 void HitTarget::Run() {
   for (auto [miner, attack, stats, view] : _miners) {

@@ -31,7 +31,8 @@ class StartAttack final : public ecs::RunSystem {
   static float GetAttackCooldownWithUpgrades(const MinerStats& minerStats);
 
   // As fast as makes one swing fit into one cooldown, up to a limit.
-  float GetAttackSpeedWithUpgrades(const PlayerAnimatorComponent& animator, float attackCooldown, GatheringTool gatheringTool) const;
+  float GetAttackSpeedWithUpgrades(const PlayerAnimatorComponent& animator, float attackCooldown,
+                                   GatheringTool gatheringTool) const;
 
  private:
   engine::Ref<mechanic::ResourcesConfig> _config;

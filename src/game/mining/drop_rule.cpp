@@ -90,7 +90,8 @@ void CheckDropRanges(engine::ContentCheck& check) {
     for (const auto* surface : check.Components<engine::NavMeshSurface>()) {
       const engine::SceneObject& level = surface->Owner();
       const Ground ground(level);
-      for (const auto* dropper : level.GetComponentsInChildren<ResourceDropComponent>(engine::Search::IncludeInactive)) {
+      for (const auto* dropper :
+           level.GetComponentsInChildren<ResourceDropComponent>(engine::Search::IncludeInactive)) {
         CheckDropper(check, *dropper, ground, *config);
       }
     }

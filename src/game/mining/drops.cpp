@@ -15,7 +15,9 @@ void ResourceDropComponent::Describe(engine::Fields& fields) {
   fields("dropDirectionType", dropDirectionType);
 }
 
-void ResourceDropComponent::Validate(engine::ContentCheck& check) const { check.ExpectSet(spawnTransform, *this, "spawnTransform"); }
+void ResourceDropComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(spawnTransform, *this, "spawnTransform");
+}
 
 void ResourceDropComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   entity.Set(ResourceDropper{spawnTransform, dropDirectionType});
@@ -31,7 +33,9 @@ void DropResourcesTracker::Run() {
 }
 
 int DropResourcesTracker::CalculateUnitsCountToSpawn(const Health& health, const MinableResource& minableResource) {
-  const int expected = health.MaxHealth != 0 ? minableResource.TotalResourceUnitsCountToSpawn * health.RemainingHealth / health.MaxHealth : 0;
+  const int expected = health.MaxHealth != 0
+                           ? minableResource.TotalResourceUnitsCountToSpawn * health.RemainingHealth / health.MaxHealth
+                           : 0;
   return std::max(0, minableResource.RemainingResourceUnitsCountToSpawn - expected);
 }
 
@@ -51,9 +55,12 @@ void DropResources::Run() {
 
 engine::Quat DropResources::RandomTurn() { return engine::AngleAxis(_random.Range(0.0F, 360.0F), engine::kUp); }
 
-float DropResources::RandomDropDistance() { return engine::Lerp(_config->minDropDistance, _config->maxDropDistance, _random.Value()); }
+float DropResources::RandomDropDistance() {
+  return engine::Lerp(_config->minDropDistance, _config->maxDropDistance, _random.Value());
+}
 
-std::optional<engine::Vec3> DropResources::CalculateDropPosition(const engine::SceneObject& spawnTransform, DropDirectionType dropDirectionType) {
+std::optional<engine::Vec3> DropResources::CalculateDropPosition(const engine::SceneObject& spawnTransform,
+                                                                 DropDirectionType dropDirectionType) {
   engine::Vec3 direction = spawnTransform.Forward();
   if (dropDirectionType == DropDirectionType::FullCircle) {
     direction = engine::Normalized(RandomTurn() * direction);
@@ -67,7 +74,8 @@ ecs::Entity DropResources::CreateDropStorage(engine::Vec3 position, int resource
   engine::SceneObject& object = engine::SceneObject::Create("DropStorage");
   object.SetPosition(position);
   object.SetRotation(RandomTurn());
-  const ecs::Entity storage = GetWorld().NewEntity(frame::EngineView{object, object}, OnGroundResourceStorageTag{}, frame::LevelEntityTag{});
+  const ecs::Entity storage =
+      GetWorld().NewEntity(frame::EngineView{object, object}, OnGroundResourceStorageTag{}, frame::LevelEntityTag{});
   object.AddComponent<frame::EntityRef>().Entity = storage;
 
   auto& inventory = object.AddComponent<mechanic::InventoryComponent>();
@@ -77,8 +85,12 @@ ecs::Entity DropResources::CreateDropStorage(engine::Vec3 position, int resource
   return storage;
 }
 
-void DropResources::DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform, ecs::Entity dropStorage) const {
-  GetWorld().NewEntity(mechanic::SpawnResource{.ResourceTypeId = resourceTypeId, .SpawnPosition = spawnTransform, .SourceEntity = {}, .TargetEntity = dropStorage});
+void DropResources::DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform,
+                                 ecs::Entity dropStorage) const {
+  GetWorld().NewEntity(mechanic::SpawnResource{.ResourceTypeId = resourceTypeId,
+                                               .SpawnPosition = spawnTransform,
+                                               .SourceEntity = {},
+                                               .TargetEntity = dropStorage});
 }
 
 }  // namespace game

@@ -63,7 +63,8 @@ class DropResources final : public ecs::RunSystem {
  private:
   engine::Quat RandomTurn();
   float RandomDropDistance();
-  std::optional<engine::Vec3> CalculateDropPosition(const engine::SceneObject& spawnTransform, DropDirectionType dropDirectionType);
+  std::optional<engine::Vec3> CalculateDropPosition(const engine::SceneObject& spawnTransform,
+                                                    DropDirectionType dropDirectionType);
   ecs::Entity CreateDropStorage(engine::Vec3 position, int resourceTypeId);
   void DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform, ecs::Entity dropStorage) const;
 

@@ -29,7 +29,8 @@ auto* FirstAlive(Clusters& clusters, GroundMiningDirection direction) {
 }  // namespace
 
 int FragmentsCluster::AliveCount() const {
-  return static_cast<int>(std::count_if(Fragments.begin(), Fragments.end(), BreakableResourceGroundComponent::FragmentIsAlive));
+  return static_cast<int>(
+      std::count_if(Fragments.begin(), Fragments.end(), BreakableResourceGroundComponent::FragmentIsAlive));
 }
 
 void BreakableResourceGroundComponent::Describe(engine::Fields& fields) {
@@ -44,8 +45,10 @@ void BreakableResourceGroundComponent::Validate(engine::ContentCheck& check) con
   check.ExpectSet(groundTransform, *this, "groundTransform");
   check.Expect(numberOfClusters > 0 && !Owner().Children().empty(), *this, "a wall needs clusters and fragments");
   for (const auto& fragment : Owner().Children()) {
-    check.Expect(fragment->GetComponent<engine::Rigidbody>() != nullptr, *fragment, "a fragment needs a Rigidbody to fly off");
-    check.Expect(fragment->LocalScale() == engine::kOne, *fragment, "a fragment grows back to a scale of 1, so it must start with that");
+    check.Expect(fragment->GetComponent<engine::Rigidbody>() != nullptr, *fragment,
+                 "a fragment needs a Rigidbody to fly off");
+    check.Expect(fragment->LocalScale() == engine::kOne, *fragment,
+                 "a fragment grows back to a scale of 1, so it must start with that");
   }
 }
 
@@ -99,7 +102,8 @@ void BreakableResourceGroundComponent::RespawnGround() {
       object.SetPosition(cluster.StartPositionsAndRotations[i].Position);
       object.SetRotation(cluster.StartPositionsAndRotations[i].Rotation);
       engine::CompleteTweens(object);  // one that is still flying comes to rest and is switched off
-      engine::TweenScaleFrom(object, kVanishedScale, engine::kOne, resourcesConfig->groundFragmentDetachmentFlightFadeDuration)
+      engine::TweenScaleFrom(object, kVanishedScale, engine::kOne,
+                             resourcesConfig->groundFragmentDetachmentFlightFadeDuration)
           .SetEase(engine::Ease::InOutSine);
       object.SetActive(true);
       fragment.IsAlive = true;
@@ -163,7 +167,9 @@ void BreakableResourceGroundComponent::SendFragmentFlying(engine::SceneObject& f
 
 void BreakableGroundObstacleComponent::Describe(engine::Fields& fields) { fields("obstacle", obstacle); }
 
-void BreakableGroundObstacleComponent::Validate(engine::ContentCheck& check) const { check.ExpectSet(obstacle, *this, "obstacle"); }
+void BreakableGroundObstacleComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(obstacle, *this, "obstacle");
+}
 
 void BreakableGroundObstacleComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   entity.Set(BreakableGroundObstacle{obstacle});

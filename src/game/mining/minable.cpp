@@ -46,7 +46,8 @@ void VisualComponent::Describe(engine::Fields& fields) { fields("visualTransform
 
 void VisualComponent::Validate(engine::ContentCheck& check) const {
   if (!check.ExpectSet(visualTransform, *this, "visualTransform")) return;
-  check.Expect(visualTransform->LocalScale() == engine::kOne, *this, "the visual grows back to a scale of 1, so it must start with that");
+  check.Expect(visualTransform->LocalScale() == engine::kOne, *this,
+               "the visual grows back to a scale of 1, so it must start with that");
 }
 
 void VisualComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {

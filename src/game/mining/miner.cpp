@@ -14,13 +14,16 @@ void MinerBaseStatsComponent::Describe(engine::Fields& fields) {
   fields("resourcesConfig", resourcesConfig);
 }
 
-void MinerBaseStatsComponent::Validate(engine::ContentCheck& check) const { check.ExpectSet(resourcesConfig, *this, "resourcesConfig"); }
+void MinerBaseStatsComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(resourcesConfig, *this, "resourcesConfig");
+}
 
 void MinerBaseStatsComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   const bool isPlayer = miningSpeedUpgradeType == IdOf(UpgradeTypes::PlayerInteractionSpeedUpgradeId);
   entity.Set(MinerStats{
       .AttackDamage = attackDamage,
-      .AttackCooldown = isPlayer ? resourcesConfig->basicPlayerAttackCooldown : resourcesConfig->basicCarrierAttackCooldown,
+      .AttackCooldown =
+          isPlayer ? resourcesConfig->basicPlayerAttackCooldown : resourcesConfig->basicCarrierAttackCooldown,
       .ResourceCollectionFromGroundCooldown = resourceCollectionFromGroundCooldown,
       .MiningSpeedUpgradeType = miningSpeedUpgradeType,
       .FirstGatherCooldown = firstGatherCooldown,

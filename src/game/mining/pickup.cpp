@@ -31,7 +31,8 @@ void GroundUnitsSystem::FindLyingUnits() {
   }
 }
 
-ecs::Entity GroundUnitsSystem::FirstInReach(const mechanic::InventoryComponent& inventory, engine::Vec3 position) const {
+ecs::Entity GroundUnitsSystem::FirstInReach(const mechanic::InventoryComponent& inventory,
+                                            engine::Vec3 position) const {
   const float radius = _config->resourceCollectionFromGroundRadius;
   for (const auto& [unit, unitPosition] : _lying) {
     if (glm::distance(position, unitPosition) >= radius) continue;
@@ -41,7 +42,8 @@ ecs::Entity GroundUnitsSystem::FirstInReach(const mechanic::InventoryComponent& 
   return {};
 }
 
-void GatherFirstResourceFromGroundDelayProcessing::Process(ecs::Entity miner, const MinerStats& stats, ecs::Entity unit) {
+void GatherFirstResourceFromGroundDelayProcessing::Process(ecs::Entity miner, const MinerStats& stats,
+                                                           ecs::Entity unit) {
   if (unit.IsNull()) {
     miner.Remove<GatherableOnGroundResourcesAreCloseTag>();
   } else if (!miner.Has<GatherableOnGroundResourcesAreCloseTag>()) {
@@ -70,7 +72,8 @@ void CollectResourceFromGround::DestroyResourceGroundStorage(ecs::Entity unit) {
 }
 
 void CollectResourceFromGround::PutResourceToStorage(ecs::Entity miner, ecs::Entity unit) {
-  if (auto* stack = mechanic::FindStack(miner)) mechanic::TransferResource::PutResourceToTargetStorage(*stack, miner, unit);
+  if (auto* stack = mechanic::FindStack(miner))
+    mechanic::TransferResource::PutResourceToTargetStorage(*stack, miner, unit);
 }
 
 float CollectResourceFromGround::CooldownOf(ecs::Entity miner, const MinerStats& stats) const {

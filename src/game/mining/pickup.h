@@ -36,8 +36,11 @@ class GroundUnitsSystem : public ecs::RunSystem {
   ecs::Entity FirstInReach(const mechanic::InventoryComponent& inventory, engine::Vec3 position) const;
 
   engine::Ref<mechanic::ResourcesConfig> _config;
-  ecs::Filter<mechanic::EmployeeZoneInteractorTag, mechanic::ResourceInventory, MinerStats, frame::EngineView>::Without<CollectionCooldown> _miners{this};
-  ecs::Filter<mechanic::ResourceUnit, mechanic::BelongsTo, frame::EngineView>::Without<mechanic::FlyingToDestination> _units{this};
+  ecs::Filter<mechanic::EmployeeZoneInteractorTag, mechanic::ResourceInventory, MinerStats,
+              frame::EngineView>::Without<CollectionCooldown>
+      _miners{this};
+  ecs::Filter<mechanic::ResourceUnit, mechanic::BelongsTo, frame::EngineView>::Without<mechanic::FlyingToDestination>
+      _units{this};
   ecs::Filter<shell::GamePlayState> _gameplay{this};
   std::vector<LyingUnit> _lying;  // looked up once for all miners: there may be thousands
 };
@@ -52,7 +55,8 @@ class GatherFirstResourceFromGroundDelayProcessing final : public GroundUnitsSys
 
 class CollectResourceFromGround final : public GroundUnitsSystem {
  public:
-  CollectResourceFromGround(engine::Ref<mechanic::ResourcesConfig> resourcesConfig, engine::Ref<mechanic::UpgradesConfig> upgradesConfig)
+  CollectResourceFromGround(engine::Ref<mechanic::ResourcesConfig> resourcesConfig,
+                            engine::Ref<mechanic::UpgradesConfig> upgradesConfig)
       : GroundUnitsSystem(resourcesConfig), _upgradesConfig(upgradesConfig) {}
 
  private:

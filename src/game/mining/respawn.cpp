@@ -25,7 +25,9 @@ void MinableResourceRespawnComponent::EntityInit(ecs::Entity entity, ecs::World&
 
 void SpawnBlockZoneComponent::Describe(engine::Fields& fields) { fields("zoneCollider", zoneCollider); }
 
-void SpawnBlockZoneComponent::Validate(engine::ContentCheck& check) const { check.ExpectSet(Zone(), *this, "zoneCollider"); }
+void SpawnBlockZoneComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(Zone(), *this, "zoneCollider");
+}
 
 void SpawnBlockZoneComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   entity.Set(SpawnBlockZone{Zone()});
@@ -49,7 +51,8 @@ void TrackEmployeeInRespawnZone::Run() {
 
   for (auto [minable, resource, zone] : _minables) {
     const engine::Bounds& bounds = zone.ZoneCollider->WorldBounds();
-    if (std::any_of(_minerPositions.begin(), _minerPositions.end(), [&](engine::Vec3 position) { return bounds.Contains(position); })) {
+    if (std::any_of(_minerPositions.begin(), _minerPositions.end(),
+                    [&](engine::Vec3 position) { return bounds.Contains(position); })) {
       minable.Get<EmployeeInZoneTag>();
     } else {
       minable.Remove<EmployeeInZoneTag>();

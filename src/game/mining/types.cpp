@@ -5,19 +5,19 @@
 #include "game/mining/drop_rule.h"
 #include "game/mining/drops.h"
 #include "game/mining/fragments.h"
-#include "game/mining/respawn.h"
 #include "game/mining/minable.h"
 #include "game/mining/miner.h"
+#include "game/mining/respawn.h"
 #include "game/stairs/depth.h"
 
 namespace game {
 
 void RegisterMiningTypes(engine::TypeRegistry& types) {
-types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterComponent>();
-types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
-types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
+  types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterComponent>();
+  types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
+  types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
   types.AddAll<ResourceDropComponent, MinableResourceRespawnComponent, SpawnBlockZoneComponent>();
-types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();
+  types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();
   types.AddRule(CheckDropRanges);
 }
 

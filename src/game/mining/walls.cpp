@@ -21,14 +21,17 @@ void BreakDamagedGround::Run() {
   }
 }
 
-int BreakDamagedGround::FragmentsToBreak(const BreakableResourceGroundComponent& wall, const Health& health, int damage) {
+int BreakDamagedGround::FragmentsToBreak(const BreakableResourceGroundComponent& wall, const Health& health,
+                                         int damage) {
   const FragmentsCluster& face = *wall.GetFirstNonEmptyCluster();
   const auto maxHealth = static_cast<float>(health.MaxHealth);
-  const float shareBehind = static_cast<float>(wall.GetAliveClustersCount() - 1) / static_cast<float>(wall.numberOfClusters);
+  const float shareBehind =
+      static_cast<float>(wall.GetAliveClustersCount() - 1) / static_cast<float>(wall.numberOfClusters);
   if (health.RemainingHealth <= static_cast<int>(shareBehind * maxHealth)) return face.AliveCount();
 
   const auto size = static_cast<float>(face.StartSize);
-  const float faceHealth = size / static_cast<float>(wall.StartFragmentsCount()) * maxHealth * (1 + ClusterHealthOverestimatePercentage);
+  const float faceHealth =
+      size / static_cast<float>(wall.StartFragmentsCount()) * maxHealth * (1 + ClusterHealthOverestimatePercentage);
   const int share = static_cast<int>(size / faceHealth * static_cast<float>(damage));
   const int most = std::min(std::max(share, 1), face.AliveCount() - 1);
   return std::min(_random.Range(1, most + 1), most);

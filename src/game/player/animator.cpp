@@ -22,7 +22,9 @@ void PlayerAnimatorComponent::EntityInit(ecs::Entity entity, ecs::World& /*world
   _attackLayer = animator->LayerIndex(AttackLayerName);
 }
 
-void PlayerAnimatorComponent::SetWalkSpeed(float walkSpeedRatio) const { animator->SetFloat("WalkSpeed", walkSpeedRatio); }
+void PlayerAnimatorComponent::SetWalkSpeed(float walkSpeedRatio) const {
+  animator->SetFloat("WalkSpeed", walkSpeedRatio);
+}
 
 void PlayerAnimatorComponent::SetAttackType(int attackType) {
   if (attackType == _attackType) return;
@@ -36,7 +38,8 @@ void PlayerAnimatorComponent::SetAttackSpeed(float attackSpeed) {
 }
 
 void PlayerAnimatorComponent::Attack() const {
-  const auto state = _attackType == static_cast<int>(GatheringTool::Hatch) ? HatchAttackStateName : PickAxeAttackStateName;
+  const auto state =
+      _attackType == static_cast<int>(GatheringTool::Hatch) ? HatchAttackStateName : PickAxeAttackStateName;
   if (IsAttacking()) {
     animator->Play(state, _attackLayer);
     return;
@@ -63,9 +66,13 @@ void PlayerAnimatorComponent::HitSignal() const {
   if (_entity.IsAlive()) _entity.Get<game::HitSignal>();
 }
 
-void PlayerAnimatorComponent::SetStartClimbType(int startClimbType) const { animator->SetInteger("StartClimbType", startClimbType); }
+void PlayerAnimatorComponent::SetStartClimbType(int startClimbType) const {
+  animator->SetInteger("StartClimbType", startClimbType);
+}
 
-void PlayerAnimatorComponent::SetEndClimbType(int endClimbType) const { animator->SetInteger("EndClimbType", endClimbType); }
+void PlayerAnimatorComponent::SetEndClimbType(int endClimbType) const {
+  animator->SetInteger("EndClimbType", endClimbType);
+}
 
 void PlayerAnimatorComponent::SetClimbDirection(int climbDirection) {
   if (climbDirection == _climbDirection) return;

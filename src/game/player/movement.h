@@ -26,7 +26,9 @@ class PlayerMoveProcessing final : public ecs::RunSystem {
   engine::Vec3 MoveDirection() const;  // none outside play
   static bool CanMove(const engine::Rigidbody& body, engine::Vec3 direction, float distance);
 
-  ecs::Filter<mechanic::PlayerInteractorTag, PlayerAnimator, mechanic::Navigation, shell::RigidbodyComponent, frame::EngineView>::Without<LockMovementTag> _players{this};
+  ecs::Filter<mechanic::PlayerInteractorTag, PlayerAnimator, mechanic::Navigation, shell::RigidbodyComponent,
+              frame::EngineView>::Without<LockMovementTag>
+      _players{this};
   ecs::Filter<InputMove2DSignal> _input{this};
   ecs::Filter<shell::GamePlayState> _gameplay{this};
   ecs::Service<frame::TimeService> _time{this};

@@ -8,8 +8,9 @@
 namespace game {
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
-types.AddAll<PlayerAnimatorComponent, GameConfig, DisableIfNotDebugBuild>();
-types.AddAll<mechanic::NavigationConfig, mechanic::NavigationComponent, mechanic::MovementTargetsForNPCComponent, mechanic::NavMeshBakerComponent>();
+  types.AddAll<PlayerAnimatorComponent, GameConfig, DisableIfNotDebugBuild>();
+  types.AddAll<mechanic::NavigationConfig, mechanic::NavigationComponent, mechanic::MovementTargetsForNPCComponent,
+               mechanic::NavMeshBakerComponent>();
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ void GameConfig::Describe(engine::Fields& fields) {
   fields("distanceToPlayerToShowCarrierHireButton", distanceToPlayerToShowCarrierHireButton);
   fields("carrierHireDurationInSeconds", carrierHireDurationInSeconds);
   fields("timeUntilHireScreenOpenAutoPressInSeconds", timeUntilHireScreenOpenAutoPressInSeconds);
-  fields("timeUntilHireScreenOpenAfterForceCloseAutoPressInSeconds", timeUntilHireScreenOpenAfterForceCloseAutoPressInSeconds);
+  fields("timeUntilHireScreenOpenAfterForceCloseAutoPressInSeconds",
+         timeUntilHireScreenOpenAfterForceCloseAutoPressInSeconds);
   fields("startAutoPressForeshadowAnimationIn", startAutoPressForeshadowAnimationIn);
   fields("autoPressForeshadowAnimationCurve", autoPressForeshadowAnimationCurve);
   fields("startForeshadowAnimationDuration", startForeshadowAnimationDuration);
