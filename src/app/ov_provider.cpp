@@ -8,6 +8,7 @@
 #include "game/buildings/completion.h"
 #include "game/buildings/counters.h"
 #include "game/buildings/delivery.h"
+#include "game/hud/marker_rules.h"
 #include "game/hud/money_widgets.h"
 #include "game/mining/aggro.h"
 #include "game/mining/attack.h"
@@ -161,6 +162,9 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<game::GrinderDestroyParticle>();
 
   // Markers in the world, and last the end of a transformer's cycle.
+  systems->Add<game::TransformerStorageFull>();
+  systems->Add<game::PlayerFullInventoryNotification>(resourcesConfig);
+  systems->Add<game::PlayerCloseUpgradeButtonNotification>();
   systems->Add<game::FinishTransformedResourceOutput>();
 
   // The building. A round that it wins here is entered further down in the same pass.
