@@ -11,6 +11,7 @@
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
 #include "mechanic/zones/conditions.h"
+#include "mechanic/zones/navigation.h"
 #include "mechanic/zones/presence.h"
 #include "mechanic/zones/timers.h"
 
@@ -103,6 +104,9 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicLateProvider::GetSystems(ecs
   systems->Add<mechanic::UpdateStorageVisualizationOnResourceLoss>();
   systems->Add<mechanic::UpdateResourcesViews>();
   systems->Add<mechanic::SnapResourceToDestination>();
+
+  // Where people can walk, and where customers and carriers go next.
+  systems->Add<mechanic::BakeNavMesh>();
 
   // Screens, and the joystick that they take away and give back.
   systems->Add<mechanic::OpenUpgradesStore>();

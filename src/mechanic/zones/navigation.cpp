@@ -65,12 +65,11 @@ void NavMeshBakerComponent::BuildNavMeshes() const {
 }
 
 void BakeNavMesh::Run() {
-  for (auto [level, baker] : _baker) {
-    for (const ecs::Entity request : _bakeTag.Entities()) {
-      baker.Baker->BuildNavMeshes();
-      request.Remove<BakeNavMeshTag>();
-    }
-  }
+  if (_bakeTag.IsEmpty() || _baker.IsEmpty()) return;
+
+  // One bake serves all the requests of a pass: when a level is placed, every upgrader makes one.
+  for (auto [level, baker] : _baker) baker.Baker->BuildNavMeshes();
+  for (const ecs::Entity request : _bakeTag.Entities()) request.Remove<BakeNavMeshTag>();
 }
 
 }  // namespace mechanic
