@@ -1,0 +1,249 @@
+#include "game/buildings/building.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/game_test.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/queries.h"
+#include "frame/static_data.h"
+#include "game/buildings/completion.h"
+#include "game/buildings/delivery.h"
+#include "mechanic/resources/inventory.h"
+#include "mechanic/saveload/save_loader.h"
+#include "mechanic/zones/npc_records.h"
+#include "mechanic/zones/unlockable.h"
+#include "shell/levels/progression.h"
+#include "shell/states/game_state.h"
+
+namespace {
+
+using mechanic::IdleGameSaveLoader;
+using shell::ProgressionInfo;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kBoard = 6;
+constexpr int kBrick = 7;
+constexpr int kReward = 35;
+
+// Stage one takes 2 + 3 boards, stage two 4 boards and a brick.
+constexpr std::string_view kHut = R"(
+template: buildings/Site
+overrides:
+  Parts:
+    children:
+      - name: HutFloor
+        components: [ResourceRequirementList: {resourceRequirements: [{resourceTypeId: 6, requiredAmount: 2}]}]
+      - name: HutWalls
+        components: [ResourceRequirementList: {resourceRequirements: [{resourceTypeId: 6, requiredAmount: 3}]}]
+      - name: HutRoof
+        components:
+          - ResourceRequirementList:
+              stageNumber: 2
+              resourceRequirements: [{resourceTypeId: 6, requiredAmount: 4}, {resourceTypeId: 7, requiredAmount: 1}]
+)";
+
+// Two builders who stand on the pad.
+constexpr std::string_view kLevel = R"(
+children:
+  - {name: Site, components: [ViewElement: {}, BuildingSpawner: {}]}
+  - {name: Mason, template: Builder, components: [InventoryComponent: {fixedInventoryId: Mason}]}
+  - {name: Joiner, template: Builder, components: [InventoryComponent: {fixedInventoryId: Joiner}]}
+)";
+
+constexpr std::string_view kBuilder = R"(
+position: [0, 0, -4.9]
+components:
+  - ViewElement: {}
+  - InventoryComponent:
+      resourcesConfig: config/ResourcesConfig
+      resourceTypeIdsOfWhatInventoryCanStore: [6, 7]
+      shouldSaveInventory: true
+  - StackResourceStorage: {}
+  - ZoneInteractorComponent: {}
+  - EmployeeZoneInteractorComponent: {}
+  - SphereCollider: {radius: 0.3}
+  - ColliderRef: {}
+)";
+
+class BuildingTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    WriteContent("templates/Builder", kBuilder);
+    WriteContent("templates/Hut", kHut);
+    WriteContent("resources/Data/Buildings/Cottage",
+                 fmt::format("{{type: BuildingData, template: Hut, completionReward: {}}}", kReward));
+    UseLevel(kLevel);
+    Play();
+    money = Wallet().Amount();
+  }
+
+  void Configure() override {
+    if (!isSiteFree) return;
+    for (auto& unlockable : Config<mechanic::UnlockablesConfig>().unlockableParameters) unlockable.unlockCost = 0;
+  }
+
+  static game::BuildingComponent& Building() {
+    return ObjectNamed("Building").RequireComponent<game::BuildingComponent>();
+  }
+  static mechanic::InventoryComponent& Load(std::string_view builder) {
+    return mechanic::InventoryOf(EntityNamed(builder));
+  }
+  static bool Shows(std::string_view piece) { return ObjectNamed(piece).IsActive(); }
+  static bool IsWon() { return Count<shell::RoundCompletedState>() > 0; }
+
+  static void BringEverything() {
+    Load("Mason").AddResource(kBoard, 9);
+    Load("Mason").AddResource(kBrick, 1);
+  }
+
+  void ForceStage() {
+    World().NewEntity(game::CompleteCurrentStageSignal{});
+    Step(2);
+  }
+
+  template <class State>
+  void EnterAndAwaitLevel() {
+    shell::StateFactory::CreateState<State>(World());
+    const ecs::Entity old = EntityNamed("Building");
+    ASSERT_TRUE(RunUntil([old] { return !old.IsAlive(); }));
+    Step(2);
+  }
+
+  bool isSiteFree = true;
+  int money = 0;
+};
+
+TEST_F(BuildingTest, PiecesAppearOneByOneAndTheCountersFollowTheStage) {
+  RunFor(0.5);
+  EXPECT_THAT(engine::VisibleTexts(), Contains("0/5"));
+  EXPECT_THAT(engine::VisibleTexts(), Not(Contains("0/1")));
+
+  Load("Mason").AddResource(kBrick, 1);
+  Load("Mason").AddResource(kBoard, 3);
+  RunFor(2);
+  EXPECT_TRUE(Shows("HutFloor"));
+  EXPECT_FALSE(Shows("HutWalls"));
+  EXPECT_THAT(engine::VisibleTexts(), Contains("3/5"));
+  EXPECT_EQ(Load("Mason").ResourceAmountOfType(kBrick), 1) << "this stage has no use for it";
+
+  Load("Mason").AddResource(kBoard, 2);
+  RunFor(3);
+  EXPECT_TRUE(Shows("HutWalls"));
+  EXPECT_EQ(Building().GetCurrentStage(), 1);
+  EXPECT_THAT(engine::VisibleTexts(), Contains("0/4"));
+  EXPECT_THAT(engine::VisibleTexts(), Not(Contains("0/1"))) << "the brick has come";
+  EXPECT_EQ(Count<game::TargetBuilding>(), 0);
+}
+
+TEST_F(BuildingTest, TwoBuildersNeverSendMoreThanIsLacking) {
+  Load("Mason").AddResource(kBoard, 8);
+  Load("Joiner").AddResource(kBoard, 8);
+  RunFor(4);
+  EXPECT_EQ(Building().GetFinishedCollection(kBoard, game::BuildingComponent::kAllStages), 9);
+  EXPECT_EQ(Load("Mason").ResourceAmount() + Load("Joiner").ResourceAmount(), 7);
+}
+
+TEST_F(BuildingTest, NothingIsTakenFromOneWhoRestsOrByASiteNotYetPaidFor) {
+  EntityNamed("Mason").Get<mechanic::IsRestingTag>();
+  BringEverything();
+  RunFor(1);
+  EXPECT_EQ(Load("Mason").ResourceAmount(), 10);
+
+  isSiteFree = false;
+  Play();
+  RunFor(1);
+  EXPECT_EQ(Load("Mason").ResourceAmount(), 10);
+  EXPECT_FALSE(Shows("Scaffold"));
+}
+
+TEST_F(BuildingTest, AUnitInFlightWhenTheGameQuitsCountsAsLanded) {
+  Load("Mason").AddResource(kBoard, 5);
+  RunFor(2);
+  Load("Mason").AddResource(kBoard, 1);
+  ASSERT_TRUE(RunUntil([] { return Count<game::TargetBuilding>() > 0; }));
+
+  Launch();
+  EXPECT_EQ(Building().GetCurrentStage(), 1);
+  EXPECT_EQ(Building().GetFinishedCollection(kBoard, 1), 1);
+  EXPECT_TRUE(Shows("HutWalls"));
+  EXPECT_TRUE(Load("Mason").IsEmpty());
+}
+
+TEST_F(BuildingTest, TheRewardAndTheNextLevelReachTheDiskTogetherAndAtOnce) {
+  BringEverything();
+  Load("Joiner").AddResource(kBrick, 3);
+  ASSERT_TRUE(RunUntil([this] {
+    const engine::PreferenceStore& store = engine::Preferences();
+    EXPECT_EQ(store.GetInt("c_wallet_0") - money, kReward * store.GetInt("qz_current_level"));
+    return IsWon();
+  }));
+  EXPECT_TRUE(Load("Joiner").IsEmpty());
+  EXPECT_FALSE(Shows("Scaffold"));
+
+  // No frame runs and nothing quits: this is what a killed game would leave behind.
+  const auto isOnDisk = [this] {
+    return testing::Value(support::ReadFile(options.SaveDir / "preferences.json"),
+                          testing::ContainsRegex("\"qz_current_level\": ?1"));
+  };
+  for (int tries = 0; tries < 1000 && !isOnDisk(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(isOnDisk());
+}
+
+TEST_F(BuildingTest, ABuildingThatWasSavedWholeWinsItsRoundOnceAsItLoads) {
+  BringEverything();
+  ASSERT_TRUE(RunUntil([] { return Load("Mason").IsEmpty(); }));
+  ASSERT_FALSE(IsWon());
+
+  Restart();
+  Configure();
+  Start();
+  ASSERT_TRUE(RunUntil([] { return ProgressionInfo::CurrentLevel() == 1; }));
+  RunFor(1);
+  EXPECT_TRUE(IsWon());
+  EXPECT_EQ(Wallet().Amount(), money + kReward);
+
+  Launch();
+  EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1);
+  EXPECT_EQ(Wallet().Amount(), money + kReward);
+  EXPECT_THAT(Building().ResourcesCollected().items, testing::IsEmpty());
+}
+
+TEST_F(BuildingTest, ACompleteBuildingIgnoresForcedStagesAndSavesNothingMore) {
+  Load("Mason").AddResource(kBoard, 2);
+  RunFor(2);
+  for (int stage = 0; stage < 4; ++stage) ForceStage();
+  Building().UpdateBuilding(true);
+  Step(2);
+
+  EXPECT_FALSE(Shows("HutWalls"));
+  EXPECT_EQ(Building().GetCurrentStage(), 2);
+  EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1);
+  EXPECT_EQ(Wallet().Amount(), money + kReward);
+  EXPECT_THAT(IdleGameSaveLoader::GetBuildingProgress(1).items, testing::IsEmpty());
+}
+
+TEST_F(BuildingTest, ARestartKeepsTheProgressAndAWinBringsTheNextBuilding) {
+  Load("Mason").AddResource(kBoard, 2);
+  RunFor(2);
+  EnterAndAwaitLevel<shell::RestartRoundState>();
+  EXPECT_EQ(ProgressionInfo::CurrentLevel(), 0);
+  EXPECT_TRUE(Shows("HutFloor"));
+  EXPECT_EQ(Count<shell::GameState>(), 1);
+
+  ForceStage();
+  ForceStage();
+  EnterAndAwaitLevel<shell::NextLevelState>();
+  EXPECT_EQ(Count<game::BuildingSite>(), 1);
+  EXPECT_THROW(ObjectNamed("HutFloor"), std::exception);
+
+  // The first reward must have been cleared, or it would be paid again with the second.
+  for (int stage = 0; stage < Building().StageCount(); ++stage) ForceStage();
+  const auto& second = engine::Content().Load<frame::BuildingData>("resources/Data/Buildings/Glasshouse");
+  EXPECT_EQ(Wallet().Amount(), money + kReward + second.completionReward);
+}
+
+}  // namespace
