@@ -1,13 +1,16 @@
 #include "tools/playtest/round.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "game/buildings/building.h"
 #include "shell/levels/progression.h"
 #include "shell/states/game_state.h"
+#include "shell/ui/screens.h"
 #include "tools/playtest/click.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/world_report.h"
@@ -31,6 +34,14 @@ Json StateName() {
   if (IsIn<shell::GamePlayState>()) return "GamePlayState";
   if (IsIn<shell::NextLevelState>()) return "NextLevelState";
   return nullptr;
+}
+
+Json ActiveScreens(ecs::World& world) {
+  std::set<std::pair<int, int>> screens;
+  for (auto [entity, screen] : ecs::Filter<shell::UIScreen>(world)) {
+    if (screen.Active) screens.emplace(screen.Layer, screen.ID);
+  }
+  return screens;
 }
 
 // `delivered` is over all stages, units in flight included; `lacking` is what the current stage has yet to be sent.
@@ -59,6 +70,7 @@ void ReportRound(Json& state) {
   ecs::World* world = FindWorld();
   if (world == nullptr) return;
   state["state"] = StateName();
+  state["screens"] = ActiveScreens(*world);
   state["level"] = shell::ProgressionInfo::CurrentLevel();
   for (auto [entity, site] : ecs::Filter<game::BuildingSite>(*world))
     state["building"] = Describe(*site.BuildingComponent);

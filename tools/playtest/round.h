@@ -7,7 +7,7 @@ namespace playtest {
 
 class Driver;
 
-// Fills `state`, `level` and `building`.
+// Fills `state`, `level`, `screens` and `building`.
 void ReportRound(Json& state);
 
 // Taps through the consent dialog, an ad and the start screen. Throws unless play has begun within 30 seconds.

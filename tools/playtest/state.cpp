@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
 #include "tools/playtest/player.h"
+#include "tools/playtest/purchases.h"
 #include "tools/playtest/round.h"
 #include "tools/playtest/world_report.h"
 
@@ -28,7 +29,7 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound, ReportPlayer};
+constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound, ReportPurchases, ReportPlayer};
 
 }  // namespace
 
