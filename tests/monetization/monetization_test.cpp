@@ -10,11 +10,13 @@
 #include "monetization/analytics/types.h"
 #include "sdk/local_analytics.h"
 #include "sdk/types.h"
+#include "shell/types.h"
 
 namespace support {
 
 void MonetizationTest::RegisterTypes(engine::TypeRegistry& types) {
   sdk::RegisterSdkTypes(types);
+  shell::RegisterShellTypes(types);
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);
 }

@@ -86,7 +86,9 @@ void AdditiveSceneLoadSpawner::InitializeObjectsOnLastLoadedScene() {
   // Copied, as spawning may add roots.
   std::vector<engine::Ref<engine::SceneObject>> roots;
   for (const auto& root : engine::Scenes().Loaded().back()->Roots()) roots.emplace_back(*root);
-  for (const auto& root : roots) frame::SpawnLevelEntities(*root, GetWorld());
+  for (const auto& root : roots) {
+    if (root->IsActive()) frame::SpawnLevelEntities(*root, GetWorld());
+  }
 }
 
 void AdditiveSceneLoadSpawner::ReportProgress(const AdditiveSceneLoadOperation& operation) const {

@@ -145,9 +145,9 @@ TEST_F(PointerTest, AButtonFadesToItsPressedColourWhileTheGameIsPaused) {
 
 TEST_F(PointerTest, QueriesTellWhatCanBeTappedAndWhatCoversIt) {
   SceneObject& canvas = Spawn(R"({canvas: {}, children: [
-    {name: Hud, children: [{name: Buy, template: ui/PrimaryButton}]},
+    {name: Hud, children: [{name: Buy, rect: {size: 200}, image: {}, button: {}}]},
     {name: Store, active: false, children: [
-      {name: Dimmer, template: ui/Dimmer}, {name: Close, template: ui/CloseButton, rect: {position: 0}}]}]})");
+      {name: Dimmer, template: ui/Dimmer}, {name: Close, rect: {anchor: topRight, size: 100}, image: {}, button: {}}]}]})");
   EXPECT_EQ(FindVisible("Hud/Buy").value().Cover, nullptr);
   EXPECT_EQ(Clicked(FindVisible("Buy").value().Point), "Buy");
   EXPECT_FALSE(FindVisible("Close"));
