@@ -14,11 +14,18 @@
 #include "mechanic/zones/navigation.h"
 #include "mechanic/zones/presence.h"
 #include "mechanic/zones/timers.h"
+#include "npc/clients/cash_register.h"
+#include "npc/clients/gathering.h"
+#include "npc/clients/movement.h"
+#include "npc/clients/orders.h"
+#include "npc/clients/spawning.h"
+#include "npc/movement_target.h"
 
 namespace app {
 
 void ArcadeIdleMechanicProvider::Describe(engine::Fields& fields) {
   fields("resourcesConfig", resourcesConfig);
+  fields("clientsConfig", clientsConfig);
   fields("unlockablesConfig", unlockablesConfig);
   fields("upgradesConfig", upgradesConfig);
 }
@@ -62,6 +69,28 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   systems->Add<mechanic::MakeUpgrades>();
   systems->Add<mechanic::UpdateUpgradeButtonViews>();
 
+  // Customers. A step that is completed is paid for, advanced and followed by the next target in the same pass.
+  systems->Add<npc::SpawnCooldownProcessing>();
+  systems->Add<npc::ClientOrderAvailabilityTracker>(clientsConfig);
+  systems->Add<npc::ClientOrderScheduler>(clientsConfig);
+  systems->Add<npc::ClientTryToFindGatherTargetRepeatedly>();
+  systems->Add<npc::ClientRetargetWhenOtherStorageBecomeAvailable>();
+  systems->Add<npc::ClientRetargetCooldownProcessing>();
+  systems->Add<npc::ClientOrderGatherStepScheduler>(clientsConfig);
+  systems->Add<npc::ClientOrderCheckGatherStepCompletion>();
+  systems->Add<npc::ClientOrderRewardStepScheduler>(clientsConfig);
+  systems->Add<npc::ClientOrderCheckRewardStepCompletion>();
+  systems->Add<npc::CheckOrderCompletion>(clientsConfig);
+  systems->Add<npc::SetClientTargetsPostOrder>();
+  systems->Add<npc::CheckIfCashierOnPlace>(clientsConfig);
+  systems->Add<npc::PayToCashier>(clientsConfig);
+  systems->Add<npc::UpdateOrderGatheringStepRemainingCounters>();
+  systems->Add<npc::DestroyClientsAtExit>();
+
+  // Customers steer by the targets of the pass before: the late group has yet to apply the new ones.
+  systems->Add<npc::MoveClientToTarget>(clientsConfig);
+  systems->Add<npc::SpawnClient>(clientsConfig);
+
   // These signals last through the game's group and the late group.
   endFrame.AddRemoval<mechanic::StartInteractionSignal>();
   endFrame.AddRemoval<mechanic::EndInteractionSignal>();
@@ -75,6 +104,10 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   endFrame.AddRemoval<mechanic::DestroyGarbageSignal>();
   endFrame.AddRemoval<mechanic::SnapSignal>();
   endFrame.AddRemoval<mechanic::SetFlightDestinationSignal>();
+  endFrame.AddRemoval<npc::ResourceGatherStepCompletedSignal>();
+  endFrame.AddRemoval<npc::ResourceRewardStepCompletedSignal>();
+  endFrame.AddRemoval<npc::ClientSearchForGatherTargetSignal>();
+  endFrame.AddRemoval<npc::FoundGatherTargetSignal>();
   endFrame.AddRemoval<mechanic::MakeUpgradeSignal>();
   endFrame.AddRemoval<mechanic::UpgradeCompletedSignal>();
   endFrame.AddRemoval<mechanic::OpenShopScreenSignal>();
@@ -107,6 +140,7 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicLateProvider::GetSystems(ecs
 
   // Where people can walk, and where customers and carriers go next.
   systems->Add<mechanic::BakeNavMesh>();
+  systems->Add<npc::SetMovementTarget>();
 
   // Screens, and the joystick that they take away and give back.
   systems->Add<mechanic::OpenUpgradesStore>();
@@ -118,6 +152,7 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicLateProvider::GetSystems(ecs
   systems->Add<mechanic::SaveIdleGame>();
 
   // Removed here and not at the end of the frame, so that a request from a later group waits for the next pass.
+  systems->AddRemoval<npc::SetMovementTargetSignal>();
   systems->AddRemoval<mechanic::ToggleJoystickSignal>();
   systems->AddRemoval<mechanic::FinishedResourceCollectionSignal>();
   return systems;

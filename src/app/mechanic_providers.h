@@ -12,6 +12,10 @@ class UnlockablesConfig;
 class UpgradesConfig;
 }  // namespace mechanic
 
+namespace npc {
+class ClientsConfig;
+}  // namespace npc
+
 namespace shell {
 class JoystickConfig;
 }  // namespace shell
@@ -22,6 +26,7 @@ namespace app {
 class ArcadeIdleMechanicProvider final : public engine::Asset, public frame::ISystemsProvider {
  public:
   engine::Ref<mechanic::ResourcesConfig> resourcesConfig;
+  engine::Ref<npc::ClientsConfig> clientsConfig;
   engine::Ref<mechanic::UnlockablesConfig> unlockablesConfig;
   engine::Ref<mechanic::UpgradesConfig> upgradesConfig;
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
+#include "tools/playtest/customers.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/purchases.h"
 #include "tools/playtest/round.h"

@@ -14,6 +14,11 @@ void StackResourceStorage::EntityInit(ecs::Entity entity, ecs::World& /*world*/,
   _entity = entity;
 }
 
+// Units end with their holder, those on their way to it too.
+void StackResourceStorage::OnDestroy() {
+  for (const ResourceInInventory& unit : _resourceStorageOrderStack) unit.resourceEntity.Destroy();
+}
+
 void StackResourceStorage::PutResource(const ResourceUnit& resourceUnit, ecs::Entity resourceEntity) {
   if (HasResourceGuid(resourceUnit.ResourceGUID)) return;
   _resourceStorageOrderStack.push_back(

@@ -54,6 +54,8 @@ class StackResourceStorage final : public IResourceStorage {
   int Capacity() const override { return MaxStorageCapacity.value_or(0); }
 
  private:
+  void OnDestroy() override;
+
   std::vector<ResourceInInventory> _resourceStorageOrderStack;
   ecs::Entity _entity;
 };
