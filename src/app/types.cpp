@@ -15,6 +15,7 @@
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
+#include "npc/clients/types.h"
 #include "sdk/types.h"
 #include "shell/types.h"
 
@@ -33,6 +34,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   game::RegisterTransformTypes(types);
   game::RegisterHudTypes(types);
   game::RegisterBuildingTypes(types);
+  npc::RegisterClientTypes(types);
   types
       .AddAll<AppStartup, OVProvider, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }

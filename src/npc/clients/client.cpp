@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/check.h"
+#include "engine/content/fields.h"
 #include "engine/navigation/agent.h"
 #include "npc/movement_target.h"
 

@@ -1,6 +1,7 @@
 #include "npc/clients/money_piles.h"
 
 #include "engine/content/check.h"
+#include "engine/content/fields.h"
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/stack.h"
 #include "npc/clients/client.h"

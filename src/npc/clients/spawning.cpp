@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/check.h"
+#include "engine/content/fields.h"
 #include "engine/core/application.h"
 #include "engine/navigation/agent.h"
 #include "frame/level_entities.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/check.h"
+#include "engine/content/fields.h"
 
 namespace npc {
 
