@@ -67,7 +67,7 @@ TEST_F(PurchasesTest, AZoneIsPaidForOnlyAtAStandstillAndKeepsWhatWasPaidOverARes
 
 TEST_F(PurchasesTest, AnAdPaysForALevelOnlyAfterOneThatMoneyPaidFor) {
   OpenStore();
-  EXPECT_FALSE(IsVisible("AdIcon"));
+  EXPECT_FALSE(IsVisible("Buy/Face/AdIcon"));
   Buy();
   EXPECT_EQ(Level(), 0);
 
