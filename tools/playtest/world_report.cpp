@@ -4,8 +4,6 @@
 
 #include "engine/scene/scenes.h"
 #include "frame/ecs_startup.h"
-#include "shell/currency/wallets.h"
-#include "shell/ui/screens.h"
 
 namespace playtest {
 namespace {
@@ -37,17 +35,6 @@ ecs::World* FindWorld() {
 
 void ReportEntities(Json& state) {
   if (const ecs::World* world = FindWorld()) state["entities"] = world->EntityCount();
-}
-
-void ReportShell(Json& state) {
-  ecs::World* world = FindWorld();
-  const auto app = frame::AppContainer::Instance();
-  if (world == nullptr || !app) return;
-  state["wallet"] = app->Component<shell::WalletsFacade>()->Player().Amount();
-  state["screens"] = Json::array();
-  for (auto [entity, screen] : ecs::Filter<shell::UIScreen>(*world)) {
-    if (screen.Active) state["screens"].push_back(Json::array({screen.Layer, screen.ID}));
-  }
 }
 
 Json ReportSystems() {

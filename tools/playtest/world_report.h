@@ -15,9 +15,6 @@ ecs::World* FindWorld();
 // Fills `entities`.
 void ReportEntities(Json& state);
 
-// Fills `wallet` and `screens`.
-void ReportShell(Json& state);
-
 // The `systems` report: each group's steps in the order in which they run. Empty while there is no world.
 Json ReportSystems();
 

@@ -23,13 +23,19 @@ class LevelSpawning : public support::ShellTest, public testing::WithParamInterf
       WriteContent(fmt::format("templates/{}", name), level);
       WriteContent(fmt::format("scenes/{}", name), level);
     }
+    Begin("[North, South, Missing]", "Loop");
+  }
+
+  void Begin(std::string_view levels, std::string_view order) {
+    WriteContent("config/LevelsCollection", fmt::format("{{Levels: {}, overfillStrategy: {}}}", levels, order));
+    WriteContent("config/AdditiveSceneModeSpawnConfig",
+                 fmt::format("{{SceneNames: {}, SwitchMode: SetLevelSceneAsActive}}", levels));
     Restart();
-    Run("Levels", fmt::format(R"({{name: View, template: shell/LoadingView}},
+    constexpr std::string_view kObjects = R"(
+        {{name: View, template: shell/LoadingView}},
         {{name: Levels, components: [LevelSpawnerProvider: {{spawnerMode: {}, levelLoadingView: View,
-          levels: {{type: LevelsCollection, Levels: [North, South, Missing]}},
-          additiveSceneSpawnerConfig: {{type: AdditiveSceneModeSpawnConfig, SwitchMode: SetLevelSceneAsActive,
-                                        SceneNames: [North, South, Missing]}}}}]}})",
-                              GetParam()));
+          levels: config/LevelsCollection, additiveSceneSpawnerConfig: config/AdditiveSceneModeSpawnConfig}}]}})";
+    Run("Levels", fmt::format(kObjects, GetParam()));
   }
 
   static std::vector<std::string> Standing() {
@@ -101,6 +107,16 @@ TEST_P(LevelSpawning, AFailedLoadIsLoggedAndThePlayerIsTold) {
   RunFor(1);
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Missing")));
   EXPECT_THAT(engine::VisibleTexts(), testing::Contains(testing::HasSubstr("could not be loaded")));
+}
+
+TEST_P(LevelSpawning, PlayGoesOnPastTheEndOfTheListInEveryOrder) {
+  for (const char* order : {"Loop", "PureRandom", "Shuffled"}) {
+    Begin("[North, South]", order);
+    for (int level = 0; level < 5; ++level) {
+      Load(level);
+      EXPECT_THAT(Standing(), testing::SizeIs(1)) << order << ", level " << level;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LevelSpawning, testing::Values("addresable", "sceneAdditive"),
