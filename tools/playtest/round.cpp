@@ -80,7 +80,7 @@ void StartRound(Driver& driver) {
   const double deadline = engine::Time().RealNow() + kStartTimeout;
   while (!driver.WaitUntil(IsIn<shell::GamePlayState>, kTapInterval)) {
     if (engine::Time().RealNow() >= deadline) throw std::runtime_error("play has not begun");
-    for (const char* button : {"Accept", "CloseAd", "TapToStart"}) {
+    for (const char* button : {"Accept", "CloseAd", "Continue", "TapToStart"}) {
       if (TryClick(driver, button)) break;
     }
   }

@@ -10,7 +10,8 @@ class Driver;
 // Fills `state`, `level`, `screens` and `building`.
 void ReportRound(Json& state);
 
-// Taps through the consent dialog, an ad and the start screen. Throws unless play has begun within 30 seconds.
+// Taps through the consent dialog, an ad, the win screen and the start screen.
+// Throws unless play has begun within 30 seconds.
 void StartRound(Driver& driver);
 
 }  // namespace playtest

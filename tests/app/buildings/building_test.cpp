@@ -157,7 +157,7 @@ TEST_F(BuildingTest, NothingIsTakenFromOneWhoRestsOrByASiteNotYetPaidFor) {
   Play();
   RunFor(1);
   EXPECT_EQ(Load("Mason").ResourceAmount(), 10);
-  EXPECT_FALSE(Shows("Scaffold"));
+  EXPECT_FALSE(Shows("Staging"));
 }
 
 TEST_F(BuildingTest, AUnitInFlightWhenTheGameQuitsCountsAsLanded) {
@@ -182,7 +182,7 @@ TEST_F(BuildingTest, TheRewardAndTheNextLevelReachTheDiskTogetherAndAtOnce) {
     return IsWon();
   }));
   EXPECT_TRUE(Load("Joiner").IsEmpty());
-  EXPECT_FALSE(Shows("Scaffold"));
+  EXPECT_FALSE(Shows("Staging"));
 
   // No frame runs and nothing quits: this is what a killed game would leave behind.
   const auto isOnDisk = [this] {
