@@ -246,4 +246,22 @@ TEST_F(BuildingTest, ARestartKeepsTheProgressAndAWinBringsTheNextBuilding) {
   EXPECT_EQ(Wallet().Amount(), money + kReward + second.completionReward);
 }
 
+TEST_F(BuildingTest, EveryStageButTheLastAsksForAnInterstitial) {
+  constexpr double kAdInterval = 120;  // seconds; more than the show rule asks for
+  WriteContent("resources/UAds/MediationSDKProviderFactory", "type: Template");  // ads that end at once
+  ProgressionInfo::SetCurrentLevel(1);
+  ProgressionInfo::Save();
+  Play();
+
+  while (!Building().IsBuildingCompleted()) {
+    RunFor(kAdInterval);
+    TakeLog(engine::LogLevel::Info);
+    const int stage = Building().GetCurrentStage();
+    ForceStage();
+    ASSERT_EQ(Building().GetCurrentStage(), stage + 1);
+    RunFor(10);
+    EXPECT_THAT(TakeLog(engine::LogLevel::Info), Contains("Shown inter!").Times(IsWon() ? 0 : 1));
+  }
+}
+
 }  // namespace
