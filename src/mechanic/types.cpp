@@ -11,6 +11,7 @@
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
 #include "mechanic/zones/interactors.h"
+#include "mechanic/zones/navigation.h"
 #include "mechanic/zones/unlockable.h"
 
 namespace mechanic {
@@ -33,6 +34,7 @@ void RegisterMechanicTypes(engine::TypeRegistry& types) {
   types.Add<CanBeLockedTagComponent>("CanBeLockedTag");
   types.AddAll<ZoneInteractorComponent, PlayerInteractorComponent, EmployeeZoneInteractorComponent,
                ClientZoneInteractorComponent, MovingUnitConfig>();
+  types.AddAll<NavigationConfig, NavigationComponent, MovementTargetsForNPCComponent, NavMeshBakerComponent>();
   types.AddAll<ResourceSourceComponent, ResourceTakingParametersComponent>();
 
   // Upgrades and their stores.

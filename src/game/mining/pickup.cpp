@@ -33,9 +33,8 @@ void GroundUnitsSystem::FindLyingUnits() {
 
 ecs::Entity GroundUnitsSystem::FirstInReach(const mechanic::InventoryComponent& inventory,
                                             engine::Vec3 position) const {
-  const float radius = _config->resourceCollectionFromGroundRadius;
   for (const auto& [unit, unitPosition] : _lying) {
-    if (glm::distance(position, unitPosition) >= radius) continue;
+    if (!InCollectionRadius(glm::distance(position, unitPosition))) continue;
     // An earlier miner of this pass may have taken it.
     if (IsOnGround(unit) && inventory.HasSpaceFor(unit.Get<mechanic::ResourceUnit>().ResourceTypeId, 1)) return unit;
   }

@@ -32,6 +32,7 @@ class GroundUnitsSystem : public ecs::RunSystem {
     engine::Vec3 Position;
   };
 
+  bool InCollectionRadius(float distance) const { return distance < _config->resourceCollectionFromGroundRadius; }
   void FindLyingUnits();
   ecs::Entity FirstInReach(const mechanic::InventoryComponent& inventory, engine::Vec3 position) const;
 

@@ -8,13 +8,12 @@
 #include "game/mining/minable.h"
 #include "game/mining/miner.h"
 #include "game/mining/respawn.h"
-#include "game/stairs/depth.h"
 
 namespace game {
 
 void RegisterMiningTypes(engine::TypeRegistry& types) {
-  types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent, DepthMeterComponent>();
-  types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent, ResourceDepthComponent>();
+  types.AddAll<MinerBaseStatsComponent, WeaponSwitcherComponent>();
+  types.AddAll<MinableResourceComponent, HealthComponent, RequiredGatheringToolComponent>();
   types.AddAll<NavMeshObstacleComponent, VisualComponent, DestructionStagesComponent>();
   types.AddAll<ResourceDropComponent, MinableResourceRespawnComponent, SpawnBlockZoneComponent>();
   types.AddAll<BreakableResourceGroundComponent, BreakableGroundObstacleComponent>();

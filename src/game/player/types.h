@@ -1,4 +1,4 @@
-// The content types of the player, and what the carriers share with him.
+// The content types of the player, and the game's own tuning.
 #pragma once
 
 namespace engine {

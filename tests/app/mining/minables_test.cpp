@@ -1,5 +1,6 @@
 #include "app/mining/mining_test.h"
 #include "engine/content/check.h"
+#include "engine/device/haptics.h"
 #include "frame/level_entities.h"
 #include "game/mining/attack.h"
 #include "mechanic/resources/unit.h"
@@ -48,6 +49,13 @@ TEST_F(MinablesTest, ATreeIsFelledAndItsLogsEndUpOnThePlayersBackAtAnyFrameRate)
       EXPECT_TRUE(unit.Transform->IsWithin(*ObjectNamed("Player").FindDescendant("Back")));
     }
   }
+}
+
+TEST_F(MinablesTest, ThePlayerFeelsEachBlowAndEachLogThatArrives) {
+  PlayWith(Tree("Ash", {0, 0, 1.2F}));
+  RunFor(4);
+  EXPECT_THAT(engine::Haptics().Played(), Contains(engine::HapticPreset::LightImpact).Times(3));
+  EXPECT_THAT(engine::Haptics().Played(), Contains(engine::HapticPreset::RigidImpact).Times(3));
 }
 
 TEST_F(MinablesTest, TheNearestInTheConeIsTakenAndKeptWithinAWiderOne) {
