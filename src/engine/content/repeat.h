@@ -1,4 +1,4 @@
-// The `repeat` key of an object: where its copies stand.
+// The `repeat` key of an object or of a piece of a model: where its copies stand.
 #pragma once
 
 #include <cstdint>

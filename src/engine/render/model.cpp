@@ -40,9 +40,7 @@ void CheckShape(const Node& node, const Shape& shape) {
 }
 
 void CheckCopies(const Node& node, const ModelPiece& piece) {
-  const Vec3 grid = piece.repeat.count;
-  const float copies = grid.x * grid.y * grid.z * static_cast<float>(piece.ring.count);
-  Check(glm::all(glm::greaterThan(grid, kZero)), node, "repeat", "needs counts of 1 or more");
+  const double copies = static_cast<double>(piece.repeat.Copies.size()) * piece.ring.count;
   Check(piece.ring.count > 0, node, "ring", "needs a count of 1 or more");
   if (copies > kMostCopies) node.Fail(fmt::format("more than {} copies", kMostCopies));
 }
@@ -59,11 +57,6 @@ void Multiply(std::vector<Mat4>& placements, int count, const std::function<Mat4
 Vec3 UnitAxis(int axis) { return glm::mat3(1)[axis]; }
 
 }  // namespace
-
-void ModelPiece::Grid::Describe(Fields& fields) {
-  fields("count", count);
-  fields("step", step);
-}
 
 void ModelPiece::Ring::Describe(Fields& fields) {
   fields("count", count);
@@ -99,10 +92,10 @@ void ModelPiece::Describe(Fields& fields) {
 }
 
 std::vector<Mat4> ModelPiece::Placements() const {
-  std::vector<Mat4> placements{ComposeMatrix(position, rotation, scale)};
-  for (int axis = 0; axis < 3; ++axis) {
-    Multiply(placements, repeat.count[axis],
-             [&](float copy) { return glm::translate(Mat4(1), UnitAxis(axis) * repeat.step * copy); });
+  std::vector<Mat4> placements;
+  for (const RepeatedPlacement& copy : repeat.Copies) {
+    placements.push_back(
+        ComposeMatrix(position + copy.Offset, AngleAxis(copy.Turn, kUp) * rotation, scale * copy.Scale));
   }
   Multiply(placements, ring.count, [&](float copy) {
     const Quat turn = AngleAxis(360 * copy / static_cast<float>(ring.count), UnitAxis(static_cast<int>(ring.axis)));
@@ -158,6 +151,10 @@ void FieldCodec<ModelPiece>::Read(const Node& node, ModelPiece& value, Reader& r
   if (isShape == (node.Find("model") != nullptr)) node.Fail("expected either `shape` or `model`");
   if (isShape) CheckShape(node, value.shape);
   CheckCopies(node, value);
+}
+
+void FieldCodec<ModelPiece::Repeat>::Read(const Node& node, ModelPiece::Repeat& value, Reader& reader) {
+  value.Copies = ReadRepeat(node, reader);
 }
 
 void FieldCodec<RimBand>::Read(const Node& node, RimBand& value, Reader& reader) {

@@ -7,6 +7,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/fields.h"
+#include "engine/content/repeat.h"
 #include "engine/render/shape.h"
 
 namespace engine {
@@ -15,11 +16,8 @@ class Model;
 
 // A shape or another model, and where its copies stand.
 struct ModelPiece {
-  struct Grid {
-    Int3 count{1};
-    Vec3 step{0};
-
-    void Describe(Fields& fields);
+  struct Repeat {
+    std::vector<RepeatedPlacement> Copies{RepeatedPlacement{}};
   };
 
   struct Ring {
@@ -40,7 +38,7 @@ struct ModelPiece {
   Vec3 position{0};
   Quat rotation = kIdentity;
   Vec3 scale{1};
-  Grid repeat;
+  Repeat repeat;
   Ring ring;
   Mirror mirror = Mirror::none;
 
@@ -83,6 +81,11 @@ class Model final : public Asset {
 template <>
 struct FieldCodec<ModelPiece> {
   static void Read(const Node& node, ModelPiece& value, Reader& reader);
+};
+
+template <>
+struct FieldCodec<ModelPiece::Repeat> {
+  static void Read(const Node& node, ModelPiece::Repeat& value, Reader& reader);
 };
 
 template <>

@@ -60,7 +60,7 @@ TEST_F(ModelTest, MistakesAreReportedWithTheirPlace) {
            {"{color: grass}", "either `shape` or `model`"},
            {"{shape: cone, color: grass, sides: 2}", "`sides` must be from 3"},
            {"{shape: box, color: grass, size: [1, 0, 1]}", "`size` must be above 0"},
-           {"{shape: box, color: grass, repeat: {count: 2000}}", "copies"},
+           {"{shape: box, color: grass, repeat: {count: [2000, 2000, 2000]}}", "copies"},
        }) {
     const auto load = [&, piece = piece] { MeshOf(piece); };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
