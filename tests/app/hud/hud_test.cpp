@@ -150,7 +150,7 @@ TEST_F(HudTest, EveryScreenHoldsItsTextsInEachLanguageAndShape) {
     for (int screen = 0; screen < 8; ++screen) {
       World().NewEntity(shell::ShowScreenTag{screen / 4, screen % 4});
       for (const engine::Int2 size : {engine::Int2(720, 1280), engine::Int2(1280, 720), engine::Int2(1080, 2400)}) {
-        engine::Screen().SetSize(size);
+        engine::Screen().Resize(size);
         RunFor(0.5);
         EXPECT_THAT(engine::FindTextFaults(), testing::IsEmpty()) << language << " " << screen << " " << size.x;
       }
@@ -178,13 +178,13 @@ children:
   EXPECT_EQ((Count<ScreenPivotSetter, shell::UIScreen>()), 1);
 
   ParticleEmissionTogglerComponent& sparks = *EntityNamed("Sparks").Get<ParticleEmissionToggler>().View;
-  EXPECT_FALSE(sparks.particle->IsPlaying());
+  EXPECT_FALSE(sparks.particle->IsEmitting());
   sparks.ToggleEmission(true);
-  EXPECT_TRUE(sparks.particle->IsPlaying());
+  EXPECT_TRUE(sparks.particle->IsEmitting());
 
   const auto& backdrop = Piece("Fail/Backdrop").RequireComponent<engine::Image>();
   EXPECT_EQ(backdrop.GetColor().B, 1);
-  engine::Screen().SetSize({1280, 720});
+  engine::Screen().Resize({1280, 720});
   Step();
   EXPECT_EQ(backdrop.GetColor().B, 0);
 }
