@@ -35,6 +35,7 @@ engine::Vec3 StandingPointAt(ecs::Entity target) {
 
 void MoveClientToTarget::Run() {
   if (_gameplay.IsEmpty()) return;
+  KeepRegistersForThoseWhoPay();
   ServeNearestFirst(_clientsGatherStep, Turn::ByPlaceInLine);
   ServeNearestFirst(_clientsAimedAtCashRegister, Turn::ByDistance);
   for (auto [client, target, navigation] : _otherClients) Go(target.TargetEntity, client);
@@ -126,13 +127,21 @@ void MoveClientToTarget::RemoveClientFromWaitingLine(ecs::Entity target, ecs::En
   client.Remove<FirstInWaitingLineTag>();
 }
 
+// The register stays a customer's until it has put its money down, although the zone lets go of it once it is served.
+void MoveClientToTarget::KeepRegistersForThoseWhoPay() const {
+  for (auto [client, payment, target] : _payingClients) {
+    for (const ecs::Entity till : _cashRegisters.Entities()) {
+      if (IsMoneyPileOfRegister(target.TargetEntity, till)) TryOccupyTargetByClient(till, client);
+    }
+  }
+}
+
 void MoveClientToTarget::TryOccupyTargetByClient(ecs::Entity target, ecs::Entity client) {
   const auto* zone = target.Find<mechanic::InteractiveZone>();
   if (zone == nullptr || !zone->CanBeOccupied || target.Has<mechanic::OccupiedForTaking>()) return;
   target.Set(mechanic::OccupiedForTaking{client});
 }
 
-// The register stays the customer's until it has put its money down.
 void MoveClientToTarget::RemoveOccupationOfOtherZonesByClient(ecs::Entity keep, ecs::Entity client) const {
   for (auto [entity, zone, occupation] : _occupiedZones) {
     if (occupation.InteractorEntity != client || entity == keep || IsMoneyPileOfRegister(keep, entity)) continue;

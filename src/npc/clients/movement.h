@@ -39,6 +39,7 @@ class MoveClientToTarget final : public ClientsSystem {
   void MoveClientInWaitingLine(ecs::Entity target, ecs::Entity client, engine::NavMeshAgent& agent) const;
   static void RemoveClientFromWaitingLine(ecs::Entity target, ecs::Entity client);
 
+  void KeepRegistersForThoseWhoPay() const;
   static void TryOccupyTargetByClient(ecs::Entity target, ecs::Entity client);
   void RemoveOccupationOfOtherZonesByClient(ecs::Entity keep, ecs::Entity client) const;
 
@@ -53,6 +54,8 @@ class MoveClientToTarget final : public ClientsSystem {
   ecs::Filter<ClientTag, mechanic::MovementTarget, mechanic::Navigation>::Without<
       mechanic::ClientHasResourceGatherTarget, mechanic::ClientHasCashRegisterTargetTag>
       _otherClients{this};
+  ecs::Filter<VisitedCashierTag, mechanic::ClientHasRewardTarget, mechanic::MovementTarget> _payingClients{this};
+  ecs::Filter<mechanic::CashRegister> _cashRegisters{this};
   ecs::Filter<mechanic::InteractiveZone, mechanic::OccupiedForTaking> _occupiedZones{this};
   ecs::Filter<shell::GamePlayState> _gameplay{this};
   ecs::Service<frame::TimeService> _time{this};

@@ -1,0 +1,273 @@
+#include <map>
+
+#include "app/game_test.h"
+#include "engine/animation/animator.h"
+#include "engine/content/check.h"
+#include "mechanic/resources/unit.h"
+#include "npc/clients/cash_register.h"
+#include "npc/clients/gathering.h"
+#include "npc/clients/spawning.h"
+#include "npc/movement_target.h"
+
+namespace {
+
+using namespace mechanic;
+using namespace npc;
+using support::IsNear;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kMoney = 0;
+constexpr int kApples = 11;
+constexpr int kNote = 5;  // the amount of one unit of money
+
+// The real market and player, alone on a floor.
+constexpr std::string_view kLevel = R"(
+components: [NavMeshSurface: {}, NavMeshBakerComponent: {navMeshes: [.]}, ViewElement: {}]
+children:
+  - {name: Floor, components: [BoxCollider: {layer: Floor, size: [24, 1, 16], center: [6.5, -0.5, 0]}]}
+  - {name: Player, template: people/Player, position: [15, 0, -5]}
+  - name: Market
+    template: places/Market
+)";
+
+class MarketTest : public support::GameTest {
+ protected:
+  void SetUp() override { framesPerSecond = 30; }
+
+  // Everybody wants three apples, pays one note at the stall and two at the register, and comes a second after the
+  // last.
+  void Open(int customers, std::string_view changes = "") {
+    UseLevel(std::string(kLevel) + std::string(changes));
+    Play();
+    ClientsConfig& config = Config<ClientsConfig>();
+    config.maxClientSpawnFromASingleSpawner = customers;
+    config.lowerSpawnCooldownWithoutUpgrades = config.upperSpawnCooldownWithoutUpgrades = config.minSpawnCooldown = 1;
+    EntityNamed("Spawner").Set(SpawnCooldown{1});
+    ASSERT_TRUE(RunUntil([&] { return Count<ClientTag, MovementTarget>() == customers; }));
+    config.maxClientSpawnFromASingleSpawner = 0;
+  }
+
+  void Configure() override {
+    if (!orders.empty()) Config<ClientsConfig>().orderVariants = orders;
+  }
+
+  static std::vector<ecs::Entity> Customers() { return ecs::Filter<ClientTag>(World()).ToVector(); }
+  static ecs::Entity PileOf(std::string_view counter) { return frame::EntityOf(*ObjectNamed(counter).Find("Money")); }
+  static int MoneyAt(std::string_view counter) { return InventoryOf(PileOf(counter)).ResourceAmount(); }
+  static WaitingLineComponent& LineAt(std::string_view counter) {
+    return *EntityNamed(counter).Get<WaitingLine>().Line;
+  }
+  static bool ShowsBubble(ecs::Entity customer) {
+    return frame::ObjectOf(customer).Find("WantsApples/Bubble")->IsActive();
+  }
+
+  static void PutPlayerAt(const engine::SceneObject& place) {
+    ecs::Filter<CashierTag>(World()).First().Get<Navigation>().Agent->Warp(place.Position());
+  }
+  static void AttendRegister() { PutPlayerAt(ObjectNamed("CashierPlace")); }
+
+  void Collect(std::string_view stall) {
+    PutPlayerAt(*ObjectNamed(stall).Find("Money/PayingPlace"));
+    RunFor(3);
+  }
+
+  std::vector<OrderParameters> orders{{{{kApples, 3, kMoney, 1}}, kMoney, 2}};
+};
+
+constexpr std::string_view kNoRestocking =
+    "    overrides: {AppleStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}}\n";
+
+TEST_F(MarketTest, CustomersQueueAtAnEmptyRegisterAndPayInTurnOnceItIsAttended) {
+  Open(3);
+  const ecs::Entity walker = Customers().front();
+  EXPECT_TRUE(ShowsBubble(walker));
+  EXPECT_GT(frame::ObjectOf(walker).GetComponentInChildren<engine::Animator>()->GetFloat("WalkSpeed"), 0.2F);
+
+  RunFor(70);
+  const WaitingLineComponent& line = LineAt("Register");
+  ASSERT_EQ(line.Size(), 3);
+  std::map<int, ecs::Entity> byPlace;
+  for (const ecs::Entity customer : Customers()) {
+    byPlace[line.GetIndexInLine(customer)] = customer;
+    EXPECT_THAT(frame::PositionOf(customer), IsNear(line.GetPositionInLine(customer), 0.3F));
+    EXPECT_LT(engine::Angle(frame::ObjectOf(customer).Forward(), line.GetTargetRotation()), 5);
+    EXPECT_EQ(InventoryOf(customer).ResourceAmountOfType(kApples), 3);
+    EXPECT_FALSE(ShowsBubble(customer));
+  }
+  EXPECT_EQ(MoneyAt("AppleStall"), 3 * kNote);
+  EXPECT_EQ(Wallet().Amount(), 0);
+
+  AttendRegister();
+  for (const auto& [place, customer] : byPlace) {
+    ASSERT_TRUE(RunUntil([&customer = customer] { return customer.Has<VisitedCashierTag>(); }));
+    RunFor(0.5);  // on its way to the pile
+    EXPECT_EQ(line.Size(), 2 - place);
+    ASSERT_TRUE(RunUntil([&customer = customer] { return customer.Has<CompletedCashRegisterTag>(); }));
+  }
+  RunFor(1);
+  Collect("AppleStall");
+  EXPECT_EQ(Wallet().Amount(), 9 * kNote);
+  EXPECT_EQ(MoneyAt("AppleStall"), 0);
+
+  // What they carried off ends with them.
+  ASSERT_TRUE(RunUntil([] { return Count<ClientTag>() == 0; }, 30));
+  Step(2);
+  const ecs::Filter<BelongsTo> heldUnits(World());
+  for (auto [unit, owner] : heldUnits) EXPECT_TRUE(owner.Entity.IsAlive());
+}
+
+TEST_F(MarketTest, OnlyTheFirstInLineStepsUpWhenStockArrives) {
+  Open(3, kNoRestocking);
+  RunFor(30);
+  ASSERT_EQ(LineAt("AppleStall").Size(), 3);
+  const ecs::Entity first = ecs::Filter<FirstInWaitingLineTag>(World()).First();
+
+  Give(EntityNamed("AppleStall"), kApples, 2);
+  EXPECT_EQ(LineAt("AppleStall").Size(), 3);
+  Give(EntityNamed("AppleStall"), kApples, 1);
+  RunFor(10);
+  EXPECT_TRUE(first.Has<CompletedOrder>());
+  EXPECT_EQ(LineAt("AppleStall").Size(), 2);
+}
+
+TEST_F(MarketTest, OneWhoLeavesALineForAMoneyPileIsServedThere) {
+  Open(1, kNoRestocking);
+  RunFor(25);
+  ASSERT_TRUE(Customers().front().Has<IsInWaitingLine>());
+  Give(Customers().front(), kApples, 3);
+  EXPECT_TRUE(RunUntil([] { return MoneyAt("AppleStall") == kNote; }));
+}
+
+TEST_F(MarketTest, AFullPileKeepsACustomerWaitingUntilItIsCollected) {
+  Open(1);
+  const int capacity = InventoryOf(PileOf("AppleStall")).GetMaxCapacityWithUpgrades();
+  Give(PileOf("AppleStall"), kMoney, capacity / kNote);
+  RunFor(40);
+  const ecs::Entity customer = Customers().front();
+  EXPECT_TRUE(customer.Has<OngoingOrder>());
+  EXPECT_FALSE(ShowsBubble(customer));
+
+  Collect("AppleStall");
+  RunFor(3);
+  EXPECT_TRUE(customer.Has<CompletedOrder>());
+  EXPECT_EQ(Wallet().Amount(), capacity + kNote);
+}
+
+TEST_F(MarketTest, WithoutARegisterOrARewardACustomerTakesItsGoodsAndLeaves) {
+  orders = {{{{kApples, 3, kMoney, 0}}, kMoney, 0}};
+  Open(1, "    overrides: {Register: {active: false}}\n");
+  const ecs::Entity customer = Customers().front();
+  ASSERT_TRUE(RunUntil([&] { return customer.Has<CompletedOrder>(); }, 40));
+  EXPECT_EQ(customer.Get<MovementTarget>().TargetEntity, EntityNamed("Exit"));
+  EXPECT_FALSE(ShowsBubble(customer));
+}
+
+TEST_F(MarketTest, ACustomerChangesToAStallThatGetsStockOnlyAfterItsCooldown) {
+  Open(1, std::string(kNoRestocking) + R"(
+  - name: Rival
+    template: market/AppleStall
+    position: [10, 0, 3]
+    components: [InventoryComponent: {fixedInventoryId: rival}])");
+  const ecs::Entity customer = Customers().front();
+  const ecs::Entity chosen = customer.Get<MovementTarget>().TargetEntity;
+  const ecs::Entity other = EntityNamed(chosen == EntityNamed("Rival") ? "AppleStall" : "Rival");
+
+  Give(other, kApples, 3);
+  EXPECT_EQ(customer.Get<MovementTarget>().TargetEntity, chosen);
+
+  ASSERT_TRUE(RunUntil([&] { return !customer.Has<RetargetCooldown>(); }, 16));
+  Give(other, kApples, 1);
+  EXPECT_EQ(customer.Get<MovementTarget>().TargetEntity, other);
+  EXPECT_FALSE(chosen.Has<TargetedClients>());
+  EXPECT_EQ(other.Get<TargetedClients>().TargetedByClientsCount, 1);
+}
+
+TEST_F(MarketTest, NobodyComesWhileTheSquareIsHidden) {
+  UseLevel(kLevel);
+  Launch();
+  ObjectNamed("Square").SetActive(false);
+  shell::StateFactory::CreateState<shell::GamePlayState>(World());
+  RunFor(30);
+  EXPECT_EQ(Count<ClientTag>(), 0);
+
+  ObjectNamed("Square").SetActive(true);
+  Step(2);
+  EXPECT_EQ(Count<ClientTag>(), 1);
+}
+
+TEST_F(MarketTest, UnlocksRaiseTheLimitAtOddTotalsAndShortenTheCooldownAtEvenOnes) {
+  UseLevel(kLevel);
+  Play();
+  ClientsConfig& config = Config<ClientsConfig>();
+  config.clientSpawnLimitWithoutUpgrades = 1;
+  config.maxClientSpawnFromASingleSpawner = 4;
+  config.lowerSpawnCooldownWithoutUpgrades = config.upperSpawnCooldownWithoutUpgrades = 10;
+  config.cooldownDecreasePerEveryEvenUpgrade = 3;
+  config.minSpawnCooldown = 5;
+
+  const ecs::Entity spawner = EntityNamed("Spawner");
+  const std::pair<int, float> expected[] = {{1, 0}, {2, 10}, {2, 0}, {3, 7}, {3, 0}, {4, 5}, {4, 0}, {4, 0}};
+  for (const auto& [customers, cooldown] : expected) {  // by the number of unlocked zones
+    spawner.Remove<SpawnCooldown>();
+    Step();
+    EXPECT_EQ(Count<ClientTag>(), customers);
+    EXPECT_FLOAT_EQ(spawner.Get<SpawnCooldown>().RemainingTime, cooldown);
+    World().NewEntity(UnlockableZoneTag{});
+  }
+
+  config.maxClientSpawnFromASingleSpawner = 9;
+  engine::App().SetPaused(true);
+  EXPECT_FALSE(spawner.Get<ClientSpawner>().Spawner->CanSpawn(9));
+  engine::App().SetPaused(false);
+  EXPECT_TRUE(spawner.Get<ClientSpawner>().Spawner->CanSpawn(9));
+}
+
+// In the real valley with the real orders. The player leaves the register only to empty the stalls' piles.
+TEST_F(MarketTest, HalfAnHourOfTradeIsSteadyAndLeavesNothingBehind) {
+  orders.clear();
+  Play();
+  std::map<ecs::Entity, int> secondsInTown;
+  std::vector<int> entities;
+  std::vector<int> objects;
+  for (int round = 0; round < 6; ++round) {
+    AttendRegister();
+    for (int second = 0; second < 291; ++second) {
+      RunFor(1);
+      for (const ecs::Entity customer : Customers()) ASSERT_LT(++secondsInTown[customer], 120) << "one is stuck";
+    }
+    for (const char* stall : {"AppleStall", "BreadStall", "CheeseStall"}) Collect(stall);
+    entities.push_back(World().EntityCount());
+    objects.push_back(static_cast<int>(engine::Scenes().ObjectCount()));
+  }
+  EXPECT_THAT(Wallet().Amount() / 30, testing::AllOf(testing::Ge(40), testing::Le(60)));
+  // Some hundred customers later, the counts differ by no more than the few who happen to be there.
+  EXPECT_LT(entities.back(), entities.front() + 30);
+  EXPECT_LT(objects.back(), objects.front() + 150);
+}
+
+TEST_F(MarketTest, TheContentCheckFindsWhatWouldKeepCustomersWaiting) {
+  WriteContent("templates/Miser", R"(
+template: people/CustomerChef
+components: [InventoryComponent: {useFixedId: true, resourceTypeIdsOfWhatInventoryCanStore: [11, 12, 13]}])");
+  WriteContent("templates/Broken", R"(
+template: places/Market
+overrides:
+  AppleStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}
+  Spawner: {components: [ClientSpawnerComponent: {clientVariantsPrefabs: [Miser]}]}
+children:
+  - {name: Bare, components: [ClientsCanTakeTagComponent: {}]}
+  - name: Idle
+    components:
+      - ClientSpawnerComponent:
+          clientsConfig: {type: ClientsConfig, orderVariants: [{}, {orderSteps: [{requiredResourceTypeId: 12}]}]})");
+  Restart();
+  const std::vector<std::string> faults = engine::ContentCheck::Run();
+  for (const char* fault :
+       {"resource 11 is ordered, but no source", "needs a generated id", "to hold resource 0", "need a waiting line",
+        "need a money storage", "no customers to choose from", "order 0 has no steps", "order 1 asks for nothing"}) {
+    EXPECT_THAT(faults, Contains(HasSubstr(fault))) << fault;
+  }
+}
+
+}  // namespace
