@@ -30,7 +30,8 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound, ReportPurchases, ReportPlayer};
+constexpr std::array kReporters = {ReportEngine,    ReportEntities, ReportRound,
+                                   ReportPurchases, ReportPlayer,   ReportCustomers};
 
 }  // namespace
 

@@ -154,6 +154,22 @@ TEST_F(MarketTest, AFullPileKeepsACustomerWaitingUntilItIsCollected) {
   EXPECT_EQ(Wallet().Amount(), capacity + kNote);
 }
 
+TEST_F(MarketTest, TheMoneyOutlastsTheLevelAndTheRunButTheCustomersDoNot) {
+  Open(2);
+  ASSERT_TRUE(RunUntil([] { return MoneyAt("AppleStall") == kNote; }, 40));
+  shell::StateFactory::CreateState<shell::RestartRoundState>(World());
+  ASSERT_TRUE(RunUntil([] { return Count<ClientTag>() == 0; }));
+  RunFor(1);
+  EXPECT_EQ(Count<OrderResourceCounter>(), 0);
+  EXPECT_EQ(MoneyAt("AppleStall"), kNote);
+
+  Play();
+  Collect("AppleStall");
+  EXPECT_EQ(Wallet().Amount(), kNote);
+  Play();
+  EXPECT_EQ(MoneyAt("AppleStall"), 0);
+}
+
 TEST_F(MarketTest, WithoutARegisterOrARewardACustomerTakesItsGoodsAndLeaves) {
   orders = {{{{kApples, 3, kMoney, 0}}, kMoney, 0}};
   Open(1, "    overrides: {Register: {active: false}}\n");
