@@ -18,6 +18,14 @@ Vec3 ShadowSweep(const Bounds& box, const Lighting& light) {
   return light.SunDirection * (drop / std::max(-light.SunDirection.y, 0.1F));
 }
 
+// Whether any of a box's shadow may fall nearer to the eye than where shadows fade out.
+bool ShadowShows(const Bounds& box, const Snapshot& snapshot) {
+  const Lighting& light = snapshot.Light;
+  const float sweep = (snapshot.Eye.View * Vec4(ShadowSweep(box, light), 0)).z;
+  return light.ShadowDistance > 0 &&
+         box.Transformed(snapshot.Eye.View).Min.z + std::min(sweep, 0.0F) < light.ShadowDistance;
+}
+
 Instance ToInstance(const DrawItem& item) {
   const Mat4 rows = glm::transpose(item.Matrix);
   return {{rows[0], rows[1], rows[2]}, Vec4(Vec3(item.Tint), item.Glow)};
@@ -44,7 +52,7 @@ void Batcher::Cull(const Snapshot& snapshot, Painter& painter) {
   for (const DrawItem& item : snapshot.Items) {
     const Bounds box = item.Source->Box.Transformed(item.Matrix);
     const bool faded = item.Tint.a < 1;
-    const bool casts = item.CastsShadows && !faded && snapshot.Light.ShadowDistance > 0;
+    const bool casts = item.CastsShadows && !faded && ShadowShows(box, snapshot);
     if (!frustum.Touches(box, casts ? ShadowSweep(box, snapshot.Light) : Vec3(0))) continue;
 
     const Role role = !casts ? Role::Seen : frustum.Touches(box) ? Role::SeenAndCasting : Role::Casting;
