@@ -11,6 +11,7 @@
 #include "game/mining/minable.h"
 #include "game/stairs/player_climb.h"
 #include "game/states/ids.h"
+#include "mechanic/upgrades/screen_closing.h"
 #include "shell/services/pause.h"
 
 namespace {
@@ -109,7 +110,10 @@ TEST_F(StairsTest, AHeldStickGoesStraightOnAsFarAsTheFloorsAreOpen) {
     Agent().Warp(kStairHead);
     std::set<int> floorsStoodOn;
     Tilt({0, -1});
-    RunUntil([&] { return floorsStoodOn.insert(Depth()).second && false; }, 9);
+    for (int frame = 0; frame < 9 * framesPerSecond; ++frame) {
+      Step();
+      floorsStoodOn.insert(Depth());
+    }
     EXPECT_EQ(floorsStoodOn, (std::set{0, level}));
     EXPECT_EQ(Settle(), level);
 
@@ -203,26 +207,18 @@ class RandomClimbsTest : public StairsTest, public testing::WithParamInterface<i
  protected:
   void DoSomething() {
     const bool isUp = _random.Range(0, 2) == 0;
-    switch (_random.Range(0, 10)) {
-      case 0:
-        LetGo();
+    switch (_random.Range(0, 12)) {
+      case 0: LetGo(); break;
+      case 1: World().NewEntity(mechanic::BakeNavMeshTag{}); break;
+      case 2: SetPaused(!_isPaused); break;
+      case 3: Tilt(_random.InsideUnitCircle()); break;
+      case 4:  // a screen opens or closes
+        World().NewEntity(mechanic::ToggleJoystickSignal{_random.Range(0, 3) > 0});
         break;
-      case 1:
-        World().NewEntity(mechanic::BakeNavMeshTag{});
-        break;
-      case 2:
-        SetPaused(!_isPaused);
-        break;
-      case 3:
-        Tilt(_random.InsideUnitCircle());
-        break;
-      case 4:
       case 5:
       case 6:
-        Tilt({_random.Range(-0.3F, 0.3F), isUp ? 1 : -1});
-        break;
-      default:
-        Hold(isUp ? Key::W : Key::S);
+      case 7: Tilt({_random.Range(-0.3F, 0.3F), isUp ? 1 : -1}); break;
+      default: Hold(isUp ? Key::W : Key::S);
     }
     // Many changes of mind within a few frames, as well as pushes that last for floors.
     Step(_random.Range(0, 2) == 0 ? _random.Range(1, 4) : _random.Range(1, framesPerSecond * 2));
@@ -252,6 +248,7 @@ TEST_P(RandomClimbsTest, AlwaysEndOnAFloorFreeToMoveWithTheRightDepthAndCamera) 
       if (level < 3 && round > level * 10) BuyMines(++level);
     }
     SetPaused(false);
+    World().NewEntity(mechanic::ToggleJoystickSignal{true});
     const int floor = Settle();
     EXPECT_LE(floor, level);
     ++endings.at(floor);
