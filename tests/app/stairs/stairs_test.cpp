@@ -64,6 +64,14 @@ class StairsTest : public support::GameTest {
     LetGo();
   }
 
+  // Returns the metres walked.
+  float StepAside(Key key) {
+    const Vec3 before = Position();
+    Push(key, 0.1);
+    Step(2);
+    return glm::distance(Position(), before);
+  }
+
   engine::NavMeshAgent& Agent() const { return *player.Get<mechanic::Navigation>().Agent; }
   Vec3 Position() const { return frame::PositionOf(player); }
   int Depth() const { return player.Get<DepthMeter>().CurrentDepth; }
@@ -80,10 +88,7 @@ class StairsTest : public support::GameTest {
     EXPECT_EQ(LiveCamera(), Depth() == 0 ? "DefaultCamera" : "MinesCamera");
     EXPECT_EQ(Agent().speed, player.Get<mechanic::Navigation>().MaxSpeedWithoutUpgrades);
 
-    const float before = Position().x;
-    Push(before > 0 ? Key::A : Key::D, 0.1);
-    Step(2);
-    EXPECT_GT(std::abs(Position().x - before), 0.1) << "can't walk";
+    EXPECT_GT(StepAside(Key::A) + StepAside(Key::D), 0.2) << "stuck at " << testing::PrintToString(Position());
     EXPECT_EQ(player.Get<PlayerAnimator>().Animator->animator->CurrentState().Name, "Move");
     return Depth();
   }
