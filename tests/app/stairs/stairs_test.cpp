@@ -24,7 +24,8 @@ using engine::Vec3;
 
 constexpr std::array kFloorHeights = {0.0F, -5.0F, -10.0F, -15.0F};
 constexpr Vec3 kStairHead{0, 0, -10.4F};
-constexpr Vec2 kThumb{360, 400};  // where the joystick is pressed
+constexpr float kGalleryMiddle = -14.6F;  // along Z
+constexpr Vec2 kThumb{360, 400};          // where the joystick is pressed
 
 // The real valley, with the player at the head of its stairs.
 class StairsTest : public support::GameTest {
@@ -201,7 +202,8 @@ TEST_F(StairsTest, EveryWallCanBeDugToItsEndAndDropsAllItsUnitsOnTheGalleryFloor
     int dropped = 0;
     for (const ecs::Entity drop : ecs::Filter<OnGroundResourceStorageTag>(World()).ToVector()) {
       const Vec3 position = frame::PositionOf(drop);
-      if (std::abs(position.y - kFloorHeights.at(floor)) < 0.05F && std::abs(position.z + 14.6F) < 1.1F) ++dropped;
+      if (std::abs(position.y - kFloorHeights.at(floor)) < 0.05F && std::abs(position.z - kGalleryMiddle) < 1.1F)
+        ++dropped;
     }
     EXPECT_GT(yield, 0);
     EXPECT_EQ(dropped, yield);
@@ -261,6 +263,36 @@ TEST_P(RandomClimbsTest, AlwaysEndOnAFloorFreeToMoveWithTheRightDepthAndCamera) 
     if (floor != 0) Agent().Warp({_random.Range(-1.5F, 1.5F), Position().y, Position().z + _random.Range(-1.0F, 1.0F)});
   }
   EXPECT_THAT(endings, testing::Each(testing::Gt(0)));
+}
+
+TEST_P(RandomClimbsTest, TakeAWalkerWhoKeepsChangingItsMindToItsLastDestination) {
+  framesPerSecond = GetParam();
+  Begin(3);
+  const ecs::Entity walker = World().NewEntity(DepthMeter{});
+  Spawn(R"(
+template: looks/MinesCarrier
+position: [2, 0, -10]
+components:
+  - ViewElement: {}
+  - NavMeshAgent: {}
+  - NavigationComponent: {agent: ., navigationConfig: config/navigation/Player}
+  - PlayerAnimatorComponent: {animator: ., resourcesConfig: config/ResourcesConfig})")
+      .RequireComponent<frame::ViewElement>()
+      .Spawn(walker, World());
+  engine::NavMeshAgent& agent = *walker.Get<mechanic::Navigation>().Agent;
+
+  for (int round = 0; round < 20; ++round) {
+    int floor = 0;
+    for (int changes = _random.Range(1, 6); changes > 0; --changes) {
+      floor = _random.Range(0, 4);
+      agent.SetDestination({2, kFloorHeights.at(floor), floor == 0 ? kStairHead.z : kGalleryMiddle});
+      DoSomething();  // the player shares the stairs
+    }
+    SetPaused(false);
+    const auto hasArrived = [&] { return glm::distance(frame::PositionOf(walker), *agent.Destination()) < 0.5F; };
+    ASSERT_TRUE(RunUntil([&] { return hasArrived() && !walker.Has<OnStairs>(); }, 15)) << "round " << round;
+    EXPECT_EQ(walker.Get<DepthMeter>().CurrentDepth, floor);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RandomClimbsTest, testing::Values(20, 30, 60, 90, 144));
