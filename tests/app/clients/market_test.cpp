@@ -18,7 +18,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kMoney = 0;
-constexpr int kApples = 11;
+constexpr int kBoards = 6;
 constexpr int kNote = 5;  // the amount of one unit of money
 
 // The real market and player, alone on a floor.
@@ -35,7 +35,7 @@ class MarketTest : public support::GameTest {
  protected:
   void SetUp() override { framesPerSecond = 30; }
 
-  // Everybody wants three apples, pays one note at the stall and two at the register, and comes a second after the
+  // Everybody wants three boards, pays one note at the stall and two at the register, and comes a second after the
   // last.
   void Open(int customers, std::string_view changes = "") {
     UseLevel(std::string(kLevel) + std::string(changes));
@@ -59,7 +59,7 @@ class MarketTest : public support::GameTest {
     return *EntityNamed(counter).Get<WaitingLine>().Line;
   }
   static bool ShowsBubble(ecs::Entity customer) {
-    return frame::ObjectOf(customer).Find("WantsApples/Bubble")->IsActive();
+    return frame::ObjectOf(customer).Find("WantsBoards/Bubble")->IsActive();
   }
 
   static void PutPlayerAt(const engine::SceneObject& place) {
@@ -72,11 +72,11 @@ class MarketTest : public support::GameTest {
     RunFor(3);
   }
 
-  std::vector<OrderParameters> orders{{{{kApples, 3, kMoney, 1}}, kMoney, 2}};
+  std::vector<OrderParameters> orders{{{{kBoards, 3, kMoney, 1}}, kMoney, 2}};
 };
 
 constexpr std::string_view kNoRestocking =
-    "    overrides: {AppleStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}}\n";
+    "    overrides: {BoardStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}}\n";
 
 TEST_F(MarketTest, CustomersQueueAtAnEmptyRegisterAndPayInTurnOnceItIsAttended) {
   Open(3);
@@ -92,10 +92,10 @@ TEST_F(MarketTest, CustomersQueueAtAnEmptyRegisterAndPayInTurnOnceItIsAttended) 
     byPlace[line.GetIndexInLine(customer)] = customer;
     EXPECT_THAT(frame::PositionOf(customer), IsNear(line.GetPositionInLine(customer), 0.3F));
     EXPECT_LT(engine::Angle(frame::ObjectOf(customer).Forward(), line.GetTargetRotation()), 5);
-    EXPECT_EQ(InventoryOf(customer).ResourceAmountOfType(kApples), 3);
+    EXPECT_EQ(InventoryOf(customer).ResourceAmountOfType(kBoards), 3);
     EXPECT_FALSE(ShowsBubble(customer));
   }
-  EXPECT_EQ(MoneyAt("AppleStall"), 3 * kNote);
+  EXPECT_EQ(MoneyAt("BoardStall"), 3 * kNote);
   EXPECT_EQ(Wallet().Amount(), 0);
 
   AttendRegister();
@@ -106,9 +106,9 @@ TEST_F(MarketTest, CustomersQueueAtAnEmptyRegisterAndPayInTurnOnceItIsAttended) 
     ASSERT_TRUE(RunUntil([&customer = customer] { return customer.Has<CompletedCashRegisterTag>(); }));
   }
   RunFor(1);
-  Collect("AppleStall");
+  Collect("BoardStall");
   EXPECT_EQ(Wallet().Amount(), 9 * kNote);
-  EXPECT_EQ(MoneyAt("AppleStall"), 0);
+  EXPECT_EQ(MoneyAt("BoardStall"), 0);
 
   // What they carried off ends with them.
   ASSERT_TRUE(RunUntil([] { return Count<ClientTag>() == 0; }, 30));
@@ -117,38 +117,52 @@ TEST_F(MarketTest, CustomersQueueAtAnEmptyRegisterAndPayInTurnOnceItIsAttended) 
   for (auto [unit, owner] : heldUnits) EXPECT_TRUE(owner.Entity.IsAlive());
 }
 
+// The stalls hold what the machines make and the building needs.
+TEST_F(MarketTest, ThePlayerNeitherTakesFromAStallNorStocksIt) {
+  UseLevel(std::string(kLevel) + std::string(kNoRestocking));
+  Play();
+  const ecs::Entity player = EntityNamed("Player");
+  const ecs::Entity stall = EntityNamed("BoardStall");
+  Give(player, kBoards, 2);
+  Give(stall, kBoards, 3);
+  PutPlayerAt(*ObjectNamed("BoardStall").Find("ServingPlace"));
+  RunFor(3);
+  EXPECT_EQ(InventoryOf(player).ResourceAmountOfType(kBoards), 2);
+  EXPECT_EQ(InventoryOf(stall).ResourceAmountOfType(kBoards), 3);
+}
+
 TEST_F(MarketTest, OnlyTheFirstInLineStepsUpWhenStockArrives) {
   Open(3, kNoRestocking);
   RunFor(30);
-  ASSERT_EQ(LineAt("AppleStall").Size(), 3);
+  ASSERT_EQ(LineAt("BoardStall").Size(), 3);
   const ecs::Entity first = ecs::Filter<FirstInWaitingLineTag>(World()).First();
 
-  Give(EntityNamed("AppleStall"), kApples, 2);
-  EXPECT_EQ(LineAt("AppleStall").Size(), 3);
-  Give(EntityNamed("AppleStall"), kApples, 1);
+  Give(EntityNamed("BoardStall"), kBoards, 2);
+  EXPECT_EQ(LineAt("BoardStall").Size(), 3);
+  Give(EntityNamed("BoardStall"), kBoards, 1);
   RunFor(10);
   EXPECT_TRUE(first.Has<CompletedOrder>());
-  EXPECT_EQ(LineAt("AppleStall").Size(), 2);
+  EXPECT_EQ(LineAt("BoardStall").Size(), 2);
 }
 
 TEST_F(MarketTest, OneWhoLeavesALineForAMoneyPileIsServedThere) {
   Open(1, kNoRestocking);
   RunFor(25);
   ASSERT_TRUE(Customers().front().Has<IsInWaitingLine>());
-  Give(Customers().front(), kApples, 3);
-  EXPECT_TRUE(RunUntil([] { return MoneyAt("AppleStall") == kNote; }));
+  Give(Customers().front(), kBoards, 3);
+  EXPECT_TRUE(RunUntil([] { return MoneyAt("BoardStall") == kNote; }));
 }
 
 TEST_F(MarketTest, AFullPileKeepsACustomerWaitingUntilItIsCollected) {
   Open(1);
-  const int capacity = InventoryOf(PileOf("AppleStall")).GetMaxCapacityWithUpgrades();
-  Give(PileOf("AppleStall"), kMoney, capacity / kNote);
+  const int capacity = InventoryOf(PileOf("BoardStall")).GetMaxCapacityWithUpgrades();
+  Give(PileOf("BoardStall"), kMoney, capacity / kNote);
   RunFor(40);
   const ecs::Entity customer = Customers().front();
   EXPECT_TRUE(customer.Has<OngoingOrder>());
   EXPECT_FALSE(ShowsBubble(customer));
 
-  Collect("AppleStall");
+  Collect("BoardStall");
   RunFor(3);
   EXPECT_TRUE(customer.Has<CompletedOrder>());
   EXPECT_EQ(Wallet().Amount(), capacity + kNote);
@@ -156,22 +170,22 @@ TEST_F(MarketTest, AFullPileKeepsACustomerWaitingUntilItIsCollected) {
 
 TEST_F(MarketTest, TheMoneyOutlastsTheLevelAndTheRunButTheCustomersDoNot) {
   Open(2);
-  ASSERT_TRUE(RunUntil([] { return MoneyAt("AppleStall") == kNote; }, 40));
+  ASSERT_TRUE(RunUntil([] { return MoneyAt("BoardStall") == kNote; }, 40));
   shell::StateFactory::CreateState<shell::RestartRoundState>(World());
   ASSERT_TRUE(RunUntil([] { return Count<ClientTag>() == 0; }));
   RunFor(1);
   EXPECT_EQ(Count<OrderResourceCounter>(), 0);
-  EXPECT_EQ(MoneyAt("AppleStall"), kNote);
+  EXPECT_EQ(MoneyAt("BoardStall"), kNote);
 
   Play();
-  Collect("AppleStall");
+  Collect("BoardStall");
   EXPECT_EQ(Wallet().Amount(), kNote);
   Play();
-  EXPECT_EQ(MoneyAt("AppleStall"), 0);
+  EXPECT_EQ(MoneyAt("BoardStall"), 0);
 }
 
 TEST_F(MarketTest, WithoutARegisterOrARewardACustomerTakesItsGoodsAndLeaves) {
-  orders = {{{{kApples, 3, kMoney, 0}}, kMoney, 0}};
+  orders = {{{{kBoards, 3, kMoney, 0}}, kMoney, 0}};
   Open(1, "    overrides: {Register: {active: false}}\n");
   const ecs::Entity customer = Customers().front();
   ASSERT_TRUE(RunUntil([&] { return customer.Has<CompletedOrder>(); }, 40));
@@ -182,18 +196,18 @@ TEST_F(MarketTest, WithoutARegisterOrARewardACustomerTakesItsGoodsAndLeaves) {
 TEST_F(MarketTest, ACustomerChangesToAStallThatGetsStockOnlyAfterItsCooldown) {
   Open(1, std::string(kNoRestocking) + R"(
   - name: Rival
-    template: market/AppleStall
+    template: market/BoardStall
     position: [10, 0, 3]
     components: [InventoryComponent: {fixedInventoryId: rival}])");
   const ecs::Entity customer = Customers().front();
   const ecs::Entity chosen = customer.Get<MovementTarget>().TargetEntity;
-  const ecs::Entity other = EntityNamed(chosen == EntityNamed("Rival") ? "AppleStall" : "Rival");
+  const ecs::Entity other = EntityNamed(chosen == EntityNamed("Rival") ? "BoardStall" : "Rival");
 
-  Give(other, kApples, 3);
+  Give(other, kBoards, 3);
   EXPECT_EQ(customer.Get<MovementTarget>().TargetEntity, chosen);
 
   ASSERT_TRUE(RunUntil([&] { return !customer.Has<RetargetCooldown>(); }, 16));
-  Give(other, kApples, 1);
+  Give(other, kBoards, 1);
   EXPECT_EQ(customer.Get<MovementTarget>().TargetEntity, other);
   EXPECT_FALSE(chosen.Has<TargetedClients>());
   EXPECT_EQ(other.Get<TargetedClients>().TargetedByClientsCount, 1);
@@ -252,7 +266,7 @@ TEST_F(MarketTest, HalfAnHourOfTradeIsSteadyAndLeavesNothingBehind) {
       RunFor(1);
       for (const ecs::Entity customer : Customers()) ASSERT_LT(++secondsInTown[customer], 120) << "one is stuck";
     }
-    for (const char* stall : {"AppleStall", "BreadStall", "CheeseStall"}) Collect(stall);
+    for (const char* stall : {"BoardStall", "BrickStall", "GlassStall"}) Collect(stall);
     entities.push_back(World().EntityCount());
     objects.push_back(static_cast<int>(engine::Scenes().ObjectCount()));
   }
@@ -265,22 +279,22 @@ TEST_F(MarketTest, HalfAnHourOfTradeIsSteadyAndLeavesNothingBehind) {
 TEST_F(MarketTest, TheContentCheckFindsWhatWouldKeepCustomersWaiting) {
   WriteContent("templates/Miser", R"(
 template: people/CustomerChef
-components: [InventoryComponent: {useFixedId: true, resourceTypeIdsOfWhatInventoryCanStore: [11, 12, 13]}])");
+components: [InventoryComponent: {useFixedId: true, resourceTypeIdsOfWhatInventoryCanStore: [6, 7, 8]}])");
   WriteContent("templates/Broken", R"(
 template: places/Market
 overrides:
-  AppleStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}
+  BoardStall/Source: {components: [ResourceSourceComponent: {autoSpawnEnabled: false}]}
   Spawner: {components: [ClientSpawnerComponent: {clientVariantsPrefabs: [Miser]}]}
 children:
   - {name: Bare, components: [ClientsCanTakeTagComponent: {}]}
   - name: Idle
     components:
       - ClientSpawnerComponent:
-          clientsConfig: {type: ClientsConfig, orderVariants: [{}, {orderSteps: [{requiredResourceTypeId: 12}]}]})");
+          clientsConfig: {type: ClientsConfig, orderVariants: [{}, {orderSteps: [{requiredResourceTypeId: 7}]}]})");
   Restart();
   const std::vector<std::string> faults = engine::ContentCheck::Run();
   for (const char* fault :
-       {"resource 11 is ordered, but no source", "needs a generated id", "to hold resource 0", "need a waiting line",
+       {"resource 6 is ordered, but no source", "needs a generated id", "to hold resource 0", "need a waiting line",
         "need a money storage", "no customers to choose from", "order 0 has no steps", "order 1 asks for nothing"}) {
     EXPECT_THAT(faults, Contains(HasSubstr(fault))) << fault;
   }
