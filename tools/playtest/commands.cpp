@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/click.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/expect.h"
@@ -59,6 +60,12 @@ constexpr auto kCommands = std::to_array<Command>({
     {"foreground", "", "bring it back", [](Words&) { return Call(&Driver::SetInBackground, false); }},
     {"start", "", "accept the consent dialog if it shows, tap to start, and return once play has begun",
      [](Words&) { return Call(StartRound); }},
+    {"play", "SECONDS|to LEVEL", "the bot plays that long, or until the level of that index has been placed",
+     ParsePlay},
+    {"ads", "on|off", "whether the bot takes rewarded ads (default on)",
+     [](Words& words) { return Call(SetBotTakesAds, words.Choice("on", "off")); }},
+    {"narrate", "on|off", "whether the bot logs each errand (default off)",
+     [](Words& words) { return Call(SetBotNarrates, words.Choice("on", "off")); }},
     {"monkey", "SECONDS", "random taps, double taps, drags, keys, resizes, and clicks on whatever is visible",
      [](Words& words) { return Call(RunMonkey, words.Seconds()); }},
     {"shot", "FILE.png", "render this frame to a file",

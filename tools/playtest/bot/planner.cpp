@@ -1,0 +1,92 @@
+#include "tools/playtest/bot/planner.h"
+
+#include "game/transform/grinder.h"
+#include "mechanic/resources/inventory.h"
+#include "mechanic/resources/storage_roles.h"
+#include "mechanic/zones/npc_records.h"
+#include "monetization/ads/ads_facade.h"
+#include "tools/playtest/bot/hand.h"
+#include "tools/playtest/bot/production.h"
+#include "tools/playtest/player.h"
+
+namespace playtest {
+namespace {
+
+// Seconds.
+constexpr double kBetweenMarketVisits = 100;
+constexpr double kAtTheRegister = 10;
+constexpr double kBetweenMoneyAds = 150;
+
+constexpr float kOnTheWay = 9;  // metres
+constexpr int kMoneyWorthADetour = 15;
+
+// The nearest pile of money that is close by and worth going to.
+std::optional<Errand> PickUpMoney() {
+  const auto isWorthIt = [](ecs::Entity pile) {
+    const int least = pile.Has<game::GrinderMoneyStorageTag>() ? 1 : kMoneyWorthADetour;
+    return IsShown(pile) && DistanceTo(frame::PositionOf(pile)) < kOnTheWay &&
+           mechanic::InventoryOf(pile).Has(IdOf(game::ResourceTypesEnum::Money), least);
+  };
+  const ecs::Entity pile = frame::Nearest(All<mechanic::EmployeesCanTakeTag, mechanic::ResourceInventory>(),
+                                          frame::PositionOf(FindPlayer()), isWorthIt);
+  return PlayerDepth() == 0 && !pile.IsNull() ? std::optional(CollectMoney(pile)) : std::nullopt;
+}
+
+std::optional<Purchase> NextNecessity(const Production& production) {
+  const std::vector<Purchase> needed = Necessities(production.AllChains(), /*ofAllStages=*/false);
+  return !needed.empty() && needed.front().IsOnOffer() ? std::optional(needed.front()) : std::nullopt;
+}
+
+}  // namespace
+
+Errand Planner::Choose() {
+  const Production production;
+  if (OpenPopup()) {
+    if (auto errand = Shop(production)) return *errand;
+  }
+  if (auto errand = production.PutDown()) return *errand;
+  if (auto errand = PickUpMoney()) return *errand;
+  if (auto errand = Shop(production)) return *errand;
+  if (const auto needed = NextNecessity(production)) return SaveUp(production, needed->Price);
+  if (auto errand = VisitMarket()) return *errand;
+  if (auto errand = production.PickUp()) return *errand;
+  if (auto errand = production.AwaitProducts()) return *errand;
+  return Wait(1);
+}
+
+// A comfort is bought only with money that the building won't need.
+std::optional<Errand> Planner::Shop(const Production& production) const {
+  const auto needed = NextNecessity(production);
+  if (needed && needed->Price <= Money()) return Buy(*needed);
+
+  int spare = Money();
+  for (const Purchase& later : Necessities(production.AllChains(), /*ofAllStages=*/true)) spare -= later.Price;
+  const std::vector<Purchase> comforts = Comforts();
+  if (!comforts.empty() && comforts.front().Price <= spare) return Buy(comforts.front());
+
+  const auto offer = TakesAds ? FindAdOffer() : std::nullopt;
+  return offer ? std::optional(Buy(*offer)) : std::nullopt;
+}
+
+std::optional<Errand> Planner::VisitMarket() {
+  if (Now() < _nextMarketVisit || !IsShown(All<mechanic::CashRegister>().First())) return std::nullopt;
+  _nextMarketVisit = Now() + kBetweenMarketVisits;
+  return AttendRegister(kAtTheRegister);
+}
+
+std::optional<Errand> Planner::WatchAdForMoney() {
+  if (!TakesAds || Now() < _nextMoneyAd || !monetization::UAdsFacade::RewardedAvailable()) return std::nullopt;
+  _nextMoneyAd = Now() + kBetweenMoneyAds;
+  return Errand{"watch an ad for money", [](Hand& hand) {
+                  hand.TryTap("ExtraMoney");
+                  return false;
+                }};
+}
+
+Errand Planner::SaveUp(const Production& production, int price) {
+  if (auto errand = WatchAdForMoney()) return *errand;
+  if (auto errand = VisitMarket()) return *errand;
+  return production.Earn(price - Money());
+}
+
+}  // namespace playtest

@@ -1,0 +1,117 @@
+#include "tools/playtest/bot/production.h"
+
+#include <algorithm>
+
+#include "game/states/ids.h"
+#include "game/transform/grinder.h"
+#include "mechanic/resources/inventory.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kLoadWorthAWalk = 5;  // units
+constexpr int kMoneyPerLog = 5;
+
+int Carried(int type) { return Back().ResourceAmountOfType(type); }
+
+int RoomAt(ecs::Entity storage) { return RoomIn(mechanic::InventoryOf(storage)); }
+
+// How much more must go into the machine for `lacking` products.
+int Shortfall(const Chain& chain, int lacking) { return lacking - Carried(chain.Product) - chain.Ready - chain.Queued; }
+
+int ToFetch(const Chain& chain) { return std::min(chain.LackingNow - Carried(chain.Product), RoomIn(Back())); }
+
+Errand Fetching(const Chain& chain) { return Collect(chain.Output, chain.Product, chain.LackingNow); }
+
+Errand Sell() { return Unload(All<game::GrinderTag>().First()); }
+
+}  // namespace
+
+std::optional<Errand> Production::PutDown() const {
+  if (auto errand = Feed()) return errand;
+  if (auto errand = Deliver()) return errand;
+  const bool isCluttered = 3 * Back().ResourceAmount() > Back().GetMaxCapacityWithUpgrades();
+  return isCluttered ? std::optional(Sell()) : std::nullopt;
+}
+
+std::optional<Errand> Production::PickUp() const {
+  if (auto errand = Fetch()) return errand;
+  if (auto errand = Supply()) return errand;
+  return ClearJam();
+}
+
+std::optional<Errand> Production::AwaitProducts() const {
+  for (const Chain& chain : _chains) {
+    if (chain.IsOpen() && ToFetch(chain) > 0 && chain.Ready + chain.Queued > 0) return Fetching(chain);
+  }
+  return std::nullopt;
+}
+
+Errand Production::Earn(int amount) const {
+  const int logs = std::min((amount + kMoneyPerLog - 1) / kMoneyPerLog, Back().GetMaxCapacityWithUpgrades());
+  if (Back().ResourceAmount() >= logs) return Sell();
+  for (const Chain& chain : _chains) {
+    const int spare = chain.Ready - chain.LackingInAll;
+    if (chain.IsOpen() && spare >= kLoadWorthAWalk) return Collect(chain.Output, chain.Product, spare);
+  }
+  return Mine(IdOf(game::ResourceTypesEnum::Wood), logs);
+}
+
+// Fills up on the way with whatever else is ready.
+std::optional<Errand> Production::Deliver() const {
+  const auto isCarried = [](const Chain& chain) { return chain.LackingNow > 0 && Carried(chain.Product) > 0; };
+  if (!IsShown(Site()) || std::ranges::none_of(_chains, isCarried)) return std::nullopt;
+  if (RoomIn(Back()) >= kLoadWorthAWalk) {
+    if (auto errand = Fetch()) return errand;
+  }
+  return Unload(Site());
+}
+
+std::optional<Errand> Production::Feed() const {
+  for (const Chain& chain : _chains) {
+    if (!chain.IsOpen() || Shortfall(chain, chain.LackingInAll) <= 0) continue;
+    const int wanted = std::clamp(Shortfall(chain, chain.LackingNow), 1, kLoadWorthAWalk);
+    const int carried = Carried(chain.Raw);
+    const bool isWorthAWalk = carried >= wanted || (carried > 0 && RoomIn(Back()) == 0);
+    if (isWorthAWalk && RoomAt(chain.Input) >= std::min(carried, kLoadWorthAWalk)) return Unload(chain.Input);
+  }
+  return std::nullopt;
+}
+
+// A full load, all that the stage lacks, or all that there is going to be.
+std::optional<Errand> Production::Fetch() const {
+  const Chain* best = nullptr;
+  for (const Chain& chain : _chains) {
+    if (!chain.IsOpen() || ToFetch(chain) <= 0 || chain.Ready == 0) continue;
+    const bool isWorthAWalk = chain.Ready >= ToFetch(chain) || RoomAt(chain.Output) == 0 ||
+                              (chain.Queued == 0 && chain.Ready >= kLoadWorthAWalk);
+    if (isWorthAWalk && (best == nullptr || chain.Ready > best->Ready)) best = &chain;
+  }
+  return best != nullptr ? std::optional(Fetching(*best)) : std::nullopt;
+}
+
+// The deepest material first, as it takes longest. While at it, the bot mines for the later stages too.
+std::optional<Errand> Production::Supply() const {
+  const Chain* best = nullptr;
+  for (const Chain& chain : _chains) {
+    const int shortfall = Shortfall(chain, chain.LackingNow);
+    if (!chain.IsOpen() || shortfall <= 0 || RoomAt(chain.Input) < std::min(shortfall, kLoadWorthAWalk)) continue;
+    if (best == nullptr || chain.Depth > best->Depth) best = &chain;
+  }
+  if (best == nullptr) return std::nullopt;
+  return Mine(best->Raw, std::min(Shortfall(*best, best->LackingInAll), RoomAt(best->Input)));
+}
+
+// The furnace's materials share one input, so one whose output is full can keep the others out.
+std::optional<Errand> Production::ClearJam() const {
+  for (const Chain& blocker : _chains) {
+    const auto isKeptOut = [&](const Chain& chain) {
+      return chain.Input == blocker.Input && chain.Raw != blocker.Raw && Shortfall(chain, chain.LackingNow) > 0;
+    };
+    if (blocker.Queued > 0 && RoomAt(blocker.Output) == 0 && std::ranges::any_of(_chains, isKeptOut))
+      return Collect(blocker.Output, blocker.Product, blocker.Ready);
+  }
+  return std::nullopt;
+}
+
+}  // namespace playtest
