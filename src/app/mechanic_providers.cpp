@@ -14,6 +14,8 @@
 #include "mechanic/zones/navigation.h"
 #include "mechanic/zones/presence.h"
 #include "mechanic/zones/timers.h"
+#include "npc/carriers/storing.h"
+#include "npc/carriers/walking.h"
 #include "npc/clients/cash_register.h"
 #include "npc/clients/gathering.h"
 #include "npc/clients/movement.h"
@@ -68,6 +70,7 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   systems->Add<mechanic::ClickCloseUpgradeScreenButton>();
   systems->Add<mechanic::MakeUpgrades>();
   systems->Add<mechanic::UpdateUpgradeButtonViews>();
+  systems->Add<npc::UpdateSpeedOfUpgradedCarrier>();
 
   // Customers. A step that is completed is paid for, advanced and followed by the next target in the same pass.
   systems->Add<npc::SpawnCooldownProcessing>();
@@ -86,6 +89,12 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   systems->Add<npc::PayToCashier>(clientsConfig);
   systems->Add<npc::UpdateOrderGatheringStepRemainingCounters>();
   systems->Add<npc::DestroyClientsAtExit>();
+
+  // Carriers: unloading, and the requests for targets. The game's group does their gathering.
+  systems->Add<npc::CarrierScheduleResourceStoring>();
+  systems->Add<npc::CarrierTryToFindTargetRepeatedly>();
+  systems->Add<npc::CarrierFinishStoringStep>();
+  systems->Add<npc::CarrierSearchForStoringTarget>();
 
   // Customers steer by the targets of the pass before: the late group has yet to apply the new ones.
   systems->Add<npc::MoveClientToTarget>(clientsConfig);
@@ -108,6 +117,9 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   endFrame.AddRemoval<npc::ResourceRewardStepCompletedSignal>();
   endFrame.AddRemoval<npc::ClientSearchForGatherTargetSignal>();
   endFrame.AddRemoval<npc::FoundGatherTargetSignal>();
+  endFrame.AddRemoval<npc::CarrierSearchForGatherTargetSignal>();
+  endFrame.AddRemoval<npc::CarrierSearchForStorageTargetSignal>();
+  endFrame.AddRemoval<npc::CarrierSearchForGarbageDumpingTargetSignal>();
   endFrame.AddRemoval<mechanic::MakeUpgradeSignal>();
   endFrame.AddRemoval<mechanic::UpgradeCompletedSignal>();
   endFrame.AddRemoval<mechanic::OpenShopScreenSignal>();

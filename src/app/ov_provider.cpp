@@ -42,6 +42,16 @@
 #include "mechanic/upgrades/upgrades_data.h"
 #include "mechanic/zones/unlockable.h"
 #include "monetization/analytics/tracker_systems.h"
+#include "npc/carriers/building_helper.h"
+#include "npc/carriers/gathering.h"
+#include "npc/carriers/rest.h"
+#include "npc/carriers/spawner.h"
+#include "npc/carriers/walking.h"
+#include "npc/hire/auto_press.h"
+#include "npc/hire/hire_button.h"
+#include "npc/hire/hire_timer.h"
+#include "npc/hire/rehire_rows.h"
+#include "npc/hire/rehire_screen.h"
 #include "shell/input/joystick.h"
 #include "shell/states/game_state.h"
 #include "shell/ui/screen_switching.h"
@@ -65,6 +75,8 @@ void AddSignalRemovals(ecs::SystemGroup& endFrame) {
   endFrame.AddRemoval<game::EndTransformSignal>();
   endFrame.AddRemoval<game::TransformResourceSignal>();
   endFrame.AddRemoval<game::InputMove2DSignal>();
+  endFrame.AddRemoval<npc::StartRestSignal>();
+  endFrame.AddRemoval<npc::EndRestSignal>();
   endFrame.AddRemoval<game::UpdatedBuildingSignal>();
   endFrame.AddRemoval<game::CompleteCurrentStageSignal>();
   endFrame.AddRemoval<game::CompletedBuildingStageSignal>();
@@ -73,6 +85,7 @@ void AddSignalRemovals(ecs::SystemGroup& endFrame) {
   endFrame.AddRemoval<game::SetStairsMovementTargetSignal>();
   endFrame.AddRemoval<game::GetOffStairsSignal>();
   endFrame.AddRemoval<game::EndStairsClimbSignal>();
+  endFrame.AddRemoval<npc::OpenRehireScreenSignal>();
   endFrame.AddRemoval<frame::ShowParticleSignal>();
 }
 
@@ -172,6 +185,8 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<game::PutResourceToBuildingSite>();
   systems->Add<game::FinishMaterialFlightToBuilding>();
   systems->Add<game::BuildingCompletionTracker>();
+  systems->Add<npc::DespawnBuildingResourceHelper>();
+  systems->Add<npc::SpawnBuildingResourceHelper>(resourcesConfig);
   systems->Add<game::UpdateBuildingCollectionCounters>();
 
   // Stairs.
@@ -206,8 +221,39 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   // The tutorial.
 
   // Carriers: hiring, work and rest.
+  systems->Add<npc::ClickHireCarrierButtonProcessing>();
+  systems->Add<npc::EndCarrierRest>(gameConfig);
+  systems->Add<npc::MoveCarrierToRestPlace>();
+  systems->Add<npc::CarrierProximityToRestPlace>();
+  systems->Add<npc::CarrierRestTimerTracker>();
+  systems->Add<npc::SpawnCarriersOnLevelLoad>();
+  systems->Add<npc::OnGameplayEnterEnableCarrierNavigation>();
+  systems->Add<npc::CarrierScheduleResourceGathering>();
+  systems->Add<npc::CarrierSearchForGatherTarget>();
+  systems->Add<npc::CarrierForgetDeadTarget>();
+  systems->Add<npc::MoveCarrierToTarget>();
+  systems->Add<npc::CarrierFinishGatherStep>();
+  systems->Add<npc::RotateCarrierAtRestPlace>();
+  systems->Add<npc::StartCarrierRest>();
+  systems->Add<npc::DestroyCarrier>();
+  systems->Add<npc::CarrierWalkSpeedTracker>();
 
   // Hire markers and the rehire screen.
+  systems->Add<npc::ClosedHireScreenWithoutHire>();
+  systems->Add<npc::StartRehireScreenAutoPressTimer>(gameConfig);
+  systems->Add<npc::RehireScreenButtonAutoPressTimerProcessing>();
+  systems->Add<npc::RehireScreenAutoPressForeshadowAnimationProcessing>(gameConfig);
+  systems->Add<npc::StopRehireScreenButtonAutoPressTimer>();
+  systems->Add<npc::PlayerCloseActivateCarrierButtonNotification>();
+  systems->Add<npc::CarrierHireTimerNotificationToggle>();
+  systems->Add<npc::CarrierHireTimerProcessing>();
+  systems->Add<npc::HireButtonInteractabilityProcessing>();
+  systems->Add<npc::RehireButtonHider>();
+  systems->Add<npc::RehireButtonActivityProcessing>();
+  systems->Add<npc::RehireScreenOpenButtonVisibilityProcessing>();
+  systems->Add<npc::ClickOpenRehireScreenButton>();
+  systems->Add<npc::OpenRehireScreen>();
+  systems->Add<npc::OpenRehireScreenUpdatePivot>();
 
   // Delays, the reward and the wallet's counter. The reward is read before the level index moves on.
   systems->Add<shell::ProcessDelays>();

@@ -15,7 +15,9 @@
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
+#include "npc/carriers/types.h"
 #include "npc/clients/types.h"
+#include "npc/hire/types.h"
 #include "sdk/types.h"
 #include "shell/types.h"
 
@@ -35,6 +37,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   game::RegisterHudTypes(types);
   game::RegisterBuildingTypes(types);
   npc::RegisterClientTypes(types);
+  npc::RegisterCarrierTypes(types);
+  npc::RegisterHireTypes(types);
   types
       .AddAll<AppStartup, OVProvider, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }

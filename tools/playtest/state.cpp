@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
+#include "tools/playtest/carriers.h"
 #include "tools/playtest/customers.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/purchases.h"
@@ -30,8 +31,8 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine,    ReportEntities, ReportRound,
-                                   ReportPurchases, ReportPlayer,   ReportCustomers};
+constexpr std::array kReporters = {ReportEngine, ReportEntities,  ReportRound,   ReportPurchases,
+                                   ReportPlayer, ReportCustomers, ReportCarriers};
 
 }  // namespace
 

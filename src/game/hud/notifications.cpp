@@ -55,4 +55,10 @@ void Notifications::ToggleAll(bool isActive) const {
   for (const auto& marker : NotificationComponents) marker->ToggleNotification(isActive);
 }
 
+void Notifications::ToggleAll(NotificationType type, bool isActive) const {
+  for (const auto& marker : NotificationComponents) {
+    if (marker->notificationType == type) marker->ToggleNotification(isActive);
+  }
+}
+
 }  // namespace game

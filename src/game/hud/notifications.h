@@ -38,6 +38,7 @@ struct Notifications {
   std::vector<engine::Ref<NotificationComponent>> NotificationComponents;
 
   void ToggleAll(bool isActive) const;
+  void ToggleAll(NotificationType type, bool isActive) const;
 };
 
 }  // namespace game

@@ -25,6 +25,12 @@ engine::Tween TweeningHelpers::DeactivateObjectWithDownScale(engine::Ref<engine:
       .OnComplete([object] { object->SetActive(false); });
 }
 
+engine::Tween TweeningHelpers::ToggleObjectWithScale(engine::Ref<engine::SceneObject> object, bool isActive,
+                                                     float animationDuration) {
+  return isActive ? ActivateObjectWithUpScale(object, animationDuration)
+                  : DeactivateObjectWithDownScale(object, animationDuration);
+}
+
 void UIHelpers::PunchScaleUIUpdate(engine::Ref<engine::SceneObject> rect, bool punchUp) {
   engine::CompleteTweens(rect);
   const engine::Vec3 punch(punchUp ? PunchScaleUIAnimationPower : -PunchScaleUIAnimationPower);

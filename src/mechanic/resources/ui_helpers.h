@@ -14,6 +14,9 @@ struct TweeningHelpers {
 
   // Shrinks it and then switches it off. Switching off is the tween's completion action, which another would replace.
   static engine::Tween DeactivateObjectWithDownScale(engine::Ref<engine::SceneObject> object, float animationDuration);
+  // One or the other.
+  static engine::Tween ToggleObjectWithScale(engine::Ref<engine::SceneObject> object, bool isActive,
+                                             float animationDuration);
 };
 
 struct UIHelpers {
