@@ -270,7 +270,7 @@ TEST_P(RandomClimbsTest, TakeAWalkerWhoKeepsChangingItsMindToItsLastDestination)
   Begin(3);
   const ecs::Entity walker = World().NewEntity(DepthMeter{});
   Spawn(R"(
-template: looks/MinesCarrier
+template: looks/Person
 position: [2, 0, -10]
 components:
   - ViewElement: {}
