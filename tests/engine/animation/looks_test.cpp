@@ -44,7 +44,7 @@ TEST_F(LooksTest, EachSwingHitsOnceWithTheHandInFront) {
 
 TEST_F(LooksTest, AClimbCrossesBothLinksWhicheverEndItStartsAndStopsAt) {
   framesPerSecond = 20;
-  auto& animator = SpawnLook("MinesCarrier").RequireComponent<Animator>();
+  auto& animator = SpawnLook("Person").RequireComponent<Animator>();
   for (const auto& [start, end] : {std::pair{1, 2}, {2, 1}, {1, 1}, {2, 2}}) {
     animator.SetInteger("StartClimbType", start);
     ASSERT_TRUE(CrossesLink(animator));
