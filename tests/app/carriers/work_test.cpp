@@ -171,7 +171,8 @@ TEST_F(WorkTest, ACarrierIsHiddenAndLockedUntilItHasSomewhereToWork) {
     ObjectNamed(place)
         .GetComponentInChildren<mechanic::UnlockProgressComponent>(engine::Search::IncludeInactive)
         ->AddResource(unlockCost);
-    RunFor(2);
+    const auto hasLeftCamp = [] { return !Carrier(Kind::WoodCarrier).Has<AtRestPlaceTag>(); };
+    EXPECT_FALSE(RunUntil(hasLeftCamp, 2)) << "while its rest place grows";
   };
   EXPECT_FALSE(isThere(Kind::WoodCarrier));
   EXPECT_FALSE(IsVisible("Rehire"));
