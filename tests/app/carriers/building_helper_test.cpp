@@ -1,4 +1,5 @@
 #include "app/carriers/carriers_test.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/queries.h"
 #include "mechanic/resources/unit.h"
 
@@ -88,6 +89,23 @@ TEST_F(BuildingHelperTest, OneThatWasNeverHiredGoesWithItsStageAndTakesItsUnitsA
   CompleteStage();
   EXPECT_THAT(Carriers(kHelper), IsEmpty());
   for (const ecs::Entity unit : units) EXPECT_FALSE(unit.IsAlive());
+}
+
+TEST_F(BuildingHelperTest, StaysAtItsPlaceWhileThatGrowsIntoView) {
+  deals = {{kBoard, 1, 3}};
+  Begin();
+  engine::SceneObject& place = ObjectNamed("HelperPlace");
+  place.SetActive(false);
+  RunFor(1);
+  place.SetActive(true);
+  engine::TweenScaleFrom(place, engine::Vec3(0.0001F), engine::kOne, 0.5F).SetEase(engine::Ease::OutBack);
+  float farthest = 0;
+  for (int i = 0; i < 2 * framesPerSecond; ++i) {
+    Step();
+    farthest = std::max(farthest, glm::distance(frame::PositionOf(Carrier(kHelper)), place.Position()));
+  }
+  EXPECT_LT(farthest, 1.3F);
+  EXPECT_TRUE(Carrier(kHelper).Has<npc::AtRestPlaceTag>());
 }
 
 }  // namespace
