@@ -55,6 +55,13 @@
 #include "shell/input/joystick.h"
 #include "shell/states/game_state.h"
 #include "shell/ui/screen_switching.h"
+#include "tutorial/arrow.h"
+#include "tutorial/cutscenes.h"
+#include "tutorial/hands.h"
+#include "tutorial/markers.h"
+#include "tutorial/object_rules.h"
+#include "tutorial/scheduler.h"
+#include "tutorial/texts.h"
 
 namespace app {
 namespace {
@@ -85,6 +92,9 @@ void AddSignalRemovals(ecs::SystemGroup& endFrame) {
   endFrame.AddRemoval<game::SetStairsMovementTargetSignal>();
   endFrame.AddRemoval<game::GetOffStairsSignal>();
   endFrame.AddRemoval<game::EndStairsClimbSignal>();
+  endFrame.AddRemoval<tutorial::StartTutorialSignal>();
+  endFrame.AddRemoval<tutorial::CompletedTutorialStepSignal>();
+  endFrame.AddRemoval<tutorial::EndCutsceneCameraFlightSignal>();
   endFrame.AddRemoval<npc::OpenRehireScreenSignal>();
   endFrame.AddRemoval<frame::ShowParticleSignal>();
 }
@@ -109,7 +119,7 @@ void OVProvider::Validate(engine::ContentCheck& check) const {
 }
 
 std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs::SystemGroup& endFrame,
-                                                         ecs::SystemGroup& /*mainSystems*/) {
+                                                         ecs::SystemGroup& mainSystems) {
   auto systems = std::make_unique<ecs::SystemGroup>(world, "OVGame");
   if (!frame::EnsureAppContainer()) return systems;
 
@@ -218,7 +228,25 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<game::UnlockableCollectedResource>(unlockablesConfig);
   systems->Add<game::UnlockProcessing>();
 
-  // The tutorial.
+  // The tutorial's steps, with their arrow and text.
+  systems->Add<tutorial::RestoreParentTutorialStep>();
+  systems->Add<tutorial::ScheduleTutorialStep>(mainSystems, gameConfig);
+  systems->Add<tutorial::UpdateTutorialStepCompletion>();
+  systems->Add<tutorial::SetTutorialTarget>();
+  systems->Add<tutorial::ShowTutorialTextNotification>(gameConfig);
+  systems->Add<tutorial::SaveTutorialProgress>();
+  systems->Add<tutorial::StartTutorialStep>();
+  systems->Add<tutorial::FinishTutorialStep>();
+
+  // What the tutorial shows and holds back. It locks the carriers before any hire system looks at them.
+  systems->Add<tutorial::ExecuteObjectRules>(gameConfig);
+  systems->Add<tutorial::StartTutorialCameraFlightCutscene>(gameConfig);
+  systems->Add<tutorial::TutorialCameraFlightCutsceneProcessing>();
+  systems->Add<tutorial::EndTutorialCameraFlightCutscene>();
+  systems->Add<tutorial::TutorialHideUpgradeButtons>();
+  systems->Add<tutorial::CarrierHireButtonTutorialProcessing>(upgradesConfig, gameConfig);
+  systems->Add<tutorial::WoodCutterUpgradeButtonTutorialProcessing>(upgradesConfig, gameConfig);
+  systems->Add<tutorial::TutorialHandProcessing>();
 
   // Carriers: hiring, work and rest.
   systems->Add<npc::ClickHireCarrierButtonProcessing>();

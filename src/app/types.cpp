@@ -20,6 +20,7 @@
 #include "npc/hire/types.h"
 #include "sdk/types.h"
 #include "shell/types.h"
+#include "tutorial/types.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   npc::RegisterClientTypes(types);
   npc::RegisterCarrierTypes(types);
   npc::RegisterHireTypes(types);
+  tutorial::RegisterTutorialTypes(types);
   types
       .AddAll<AppStartup, OVProvider, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }

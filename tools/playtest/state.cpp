@@ -12,6 +12,7 @@
 #include "tools/playtest/player.h"
 #include "tools/playtest/purchases.h"
 #include "tools/playtest/round.h"
+#include "tools/playtest/tutorial.h"
 #include "tools/playtest/world_report.h"
 
 namespace playtest {
@@ -31,8 +32,8 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine, ReportEntities,  ReportRound,   ReportPurchases,
-                                   ReportPlayer, ReportCustomers, ReportCarriers};
+constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound,     ReportPurchases,
+                                   ReportPlayer, ReportTutorial, ReportCustomers, ReportCarriers};
 
 }  // namespace
 

@@ -1,0 +1,64 @@
+#include "tutorial/hands.h"
+
+#include "engine/content/fields.h"
+#include "frame/level_entities.h"
+#include "mechanic/resources/ui_helpers.h"
+
+namespace tutorial {
+
+template <class Base>
+void PointingHand<Base>::Describe(engine::Fields& fields) {
+  fields("showAtTutorialStep", showAtTutorialStep);
+  fields("animator", animator);
+}
+
+template <class Base>
+void PointingHand<Base>::InitHand() {
+  SetAnimated(false);
+  mechanic::TweeningHelpers::DeactivateObjectWithDownScale(this->Owner(), AppearAnimationDuration).Complete();
+}
+
+template <class Base>
+void PointingHand<Base>::ToggleHand(bool isActive) {
+  if (isActive == _isActive) return;
+  _isActive = isActive;
+  if (isActive) {
+    mechanic::TweeningHelpers::ActivateObjectWithUpScale(this->Owner(), AppearAnimationDuration).OnComplete([this] {
+      SetAnimated(true);
+    });
+  } else {
+    SetAnimated(false);
+    mechanic::TweeningHelpers::DeactivateObjectWithDownScale(this->Owner(), AppearAnimationDuration);
+  }
+}
+
+template <class Base>
+void PointingHand<Base>::SetAnimated(bool isAnimated) const {
+  if (animator) animator->SetEnabled(isAnimated);
+}
+
+template class PointingHand<frame::ViewComponent>;
+template class PointingHand<shell::AUIEntity>;
+
+void TutorialHandComponent::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
+  entity.Set(TutorialHand{this});
+  entity.Get<frame::LevelEntityTag>();
+  InitHand();
+}
+
+void TutorialHandAUIEntity::Init(ecs::World& /*world*/, ecs::Entity screen) {
+  screen.Set(TutorialHand{this});
+  InitHand();
+}
+
+void TutorialHandProcessing::Run() {
+  for (auto [entity, hand] : _hand) {
+    const StepId step = hand.Hand->ShowAtTutorialStep();
+    if (IsRunning(_currentTutorial, step)) hand.Hand->ToggleHand(true);
+    for (auto [signal, completed] : _completedTutorialSignal) {
+      if (completed.TutorialStep->TutorialStepId == step) hand.Hand->ToggleHand(false);
+    }
+  }
+}
+
+}  // namespace tutorial
