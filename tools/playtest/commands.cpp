@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/bot/pace.h"
 #include "tools/playtest/click.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/expect.h"
@@ -43,6 +44,8 @@ void PrintState(Driver& /*driver*/) { Print(ReportState()); }
 
 void PrintSystems(Driver& /*driver*/) { Print(ReportSystems()); }
 
+void PrintPace(Driver& /*driver*/) { Print(ReportPace()); }
+
 void PrintStats(Driver& driver) { Print(driver.TakeStats().Report()); }
 
 constexpr auto kCommands = std::to_array<Command>({
@@ -74,6 +77,8 @@ constexpr auto kCommands = std::to_array<Command>({
      [](Words& words) { return Call(&Driver::SetRendering, words.Choice("on", "off")); }},
     {"state", "", "print the state of the game", [](Words&) { return Call(PrintState); }},
     {"stats", "", "print the cost of the frames since the last stats", [](Words&) { return Call(PrintStats); }},
+    {"pace", "", "print the bot's minutes, longest lull and tutorial steps in each level",
+     [](Words&) { return Call(PrintPace); }},
     {"systems", "", "print the systems of each group in order", [](Words&) { return Call(PrintSystems); }},
     {"expect", "PATH RELATION JSON", "fail unless the state agrees: == != < <= > >= has lacks", ParseExpect},
 });

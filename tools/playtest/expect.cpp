@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "tools/playtest/bot/pace.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/state.h"
 
@@ -58,7 +59,9 @@ Step ParseExpect(Words& words) {
   if (expected.is_discarded()) throw app::UsageError("the value is not JSON (a text needs its quotes)");
 
   return [=](Driver& /*driver*/) {
-    const Json found = Find(ReportState(), path);
+    Json state = ReportState();
+    state["pace"] = ReportPace();
+    const Json found = Find(state, path);
     if (!relation->Holds(found, expected)) throw std::runtime_error(fmt::format("{} is {}", path, found.dump()));
   };
 }

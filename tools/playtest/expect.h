@@ -1,4 +1,5 @@
 // The `expect` command, with which a script checks the state: `expect player.inventory.1 >= 3`.
+// The pace report counts as part of it: `expect pace.levels.0.minutes <= 9`.
 #pragma once
 
 #include "tools/playtest/commands.h"

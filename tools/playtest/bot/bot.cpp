@@ -15,6 +15,8 @@
 #include "game/buildings/building.h"
 #include "shell/levels/progression.h"
 #include "tools/playtest/bot/hand.h"
+#include "tools/playtest/bot/lessons.h"
+#include "tools/playtest/bot/pace.h"
 #include "tools/playtest/bot/planner.h"
 #include "tools/playtest/bot/sight.h"
 #include "tools/playtest/driver.h"
@@ -35,8 +37,9 @@ struct Mind {
   Planner Plans;
   bool Narrates = false;
   std::optional<Errand> Current;
+  const tutorial::TutorialStep* LastLesson = nullptr;
   double ErrandDeadline = 0;
-  double NextGlance = 0;
+  double LastGlance = 0;
   double LastFrame = 0;  // of the last `play`
 };
 
@@ -60,6 +63,7 @@ class Bot {
   void TakeOver() {
     if (Now() == _mind.LastFrame) return;
     _mind.Current.reset();
+    _mind.LastGlance = Now();
     if (engine::App().IsPaused()) _driver.SetInBackground(false);
     engine::Input().QueueReleaseOfAll();
     _driver.Step();
@@ -70,13 +74,18 @@ class Bot {
     if (Glance()) return;
     if (!IsPlaying() || engine::Time().Scale() == 0) return _hand.Rest();
 
-    if (!_mind.Current) Begin(_mind.Plans.Choose());
+    if (HasNewLesson() || !_mind.Current) Begin(_mind.Plans.Choose());
     if (!_mind.Current->Pursue(_hand)) {
       _mind.Current.reset();
     } else if (Now() > _mind.ErrandDeadline) {
       engine::LogWarning("The bot could not {}", _mind.Current->Name);
       _mind.Current.reset();
     }
+  }
+
+  bool HasNewLesson() {
+    const tutorial::TutorialStep* lesson = RunningLesson();
+    return std::exchange(_mind.LastLesson, lesson) != lesson && lesson != nullptr;
   }
 
   void Begin(Errand errand) {
@@ -87,8 +96,9 @@ class Bot {
 
   // Every so often, taps away what stands between the player and the game. Returns whether there was something.
   bool Glance() {
-    if (Now() < _mind.NextGlance) return false;
-    _mind.NextGlance = Now() + kGlanceInterval;
+    if (Now() < _mind.LastGlance + kGlanceInterval) return false;
+    const double sinceLast = Now() - std::exchange(_mind.LastGlance, Now());
+    if (IsPlaying()) ObservePace(sinceLast);
     if (!IsPlaying() || engine::Time().Scale() == 0) {
       if (engine::FindVisible("AdTimer")) return false;  // an ad that is cut short pays nothing
       constexpr std::array kWaysOn = {"Accept", "CloseAd", "Continue", "Retry", "TapToStart"};

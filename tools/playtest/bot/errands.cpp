@@ -6,6 +6,7 @@
 #include "game/mining/minable.h"
 #include "game/stairs/depth.h"
 #include "game/states/ids.h"
+#include "game/transform/grinder.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/zones/npc_records.h"
 #include "tools/playtest/bot/hand.h"
@@ -96,6 +97,8 @@ Errand Mine(int rawType, int amount) {
 Errand Unload(ecs::Entity zone) {
   return {"unload at " + frame::ObjectOf(zone).Path(), Stay(frame::PositionOf(zone), kBriefPause)};
 }
+
+Errand Sell() { return Unload(All<game::GrinderTag>().First()); }
 
 Errand Collect(ecs::Entity zone, int type, int amount) {
   return {fmt::format("collect {}", NameOf(type)),

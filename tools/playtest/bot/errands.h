@@ -23,6 +23,9 @@ Errand Mine(int rawType, int amount);
 // Stands in the zone until nothing more leaves the back or the wallet.
 Errand Unload(ecs::Entity zone);
 
+// Empties the back into the grinder.
+Errand Sell();
+
 // Takes from the zone until the back holds that many of the type or is full, or nothing more comes.
 Errand Collect(ecs::Entity zone, int type, int amount);
 Errand CollectMoney(ecs::Entity zone);

@@ -6,6 +6,8 @@
 #include "mechanic/zones/npc_records.h"
 #include "monetization/ads/ads_facade.h"
 #include "tools/playtest/bot/hand.h"
+#include "tools/playtest/bot/hiring.h"
+#include "tools/playtest/bot/lessons.h"
 #include "tools/playtest/bot/production.h"
 #include "tools/playtest/player.h"
 
@@ -33,6 +35,7 @@ std::optional<Errand> PickUpMoney() {
 }
 
 std::optional<Purchase> NextNecessity(const Production& production) {
+  if (auto asked = PurchaseOfLesson()) return asked;
   const std::vector<Purchase> needed = Necessities(production.AllChains(), /*ofAllStages=*/false);
   return !needed.empty() && needed.front().IsOnOffer() ? std::optional(needed.front()) : std::nullopt;
 }
@@ -41,6 +44,8 @@ std::optional<Purchase> NextNecessity(const Production& production) {
 
 Errand Planner::Choose() {
   const Production production;
+  if (auto errand = FollowLesson(production)) return *errand;
+  if (const auto kind = WhomToHire(production.AllChains(), TakesAds)) return Hire(*kind);
   if (OpenPopup()) {
     if (auto errand = Shop(production)) return *errand;
   }

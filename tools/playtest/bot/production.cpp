@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/states/ids.h"
-#include "game/transform/grinder.h"
 #include "mechanic/resources/inventory.h"
 
 namespace playtest {
@@ -22,8 +21,6 @@ int Shortfall(const Chain& chain, int lacking) { return lacking - Carried(chain.
 int ToFetch(const Chain& chain) { return std::min(chain.LackingNow - Carried(chain.Product), RoomIn(Back())); }
 
 Errand Fetching(const Chain& chain) { return Collect(chain.Output, chain.Product, chain.LackingNow); }
-
-Errand Sell() { return Unload(All<game::GrinderTag>().First()); }
 
 }  // namespace
 

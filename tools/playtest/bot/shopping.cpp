@@ -5,17 +5,14 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/content/library.h"
 #include "engine/ui/button.h"
 #include "game/hud/upgrade_buttons.h"
-#include "game/states/game_config.h"
-#include "game/transform/transformer.h"
-#include "mechanic/saveload/save_loader.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
 #include "mechanic/upgrades/upgrades_data.h"
 #include "mechanic/zones/unlockable.h"
 #include "tools/playtest/bot/hand.h"
+#include "tools/playtest/bot/lessons.h"
 #include "tools/playtest/bot/sight.h"
 #include "tools/playtest/bot/walking.h"
 
@@ -24,7 +21,7 @@ namespace {
 
 using game::UpgradeTypes;
 using mechanic::ShopType;
-using Lesson = game::TutorialConstants::TutorialStepEnum;
+using tutorial::StepId;
 
 // Metres.
 constexpr float kTableReach = 0.3F;
@@ -34,32 +31,27 @@ constexpr engine::Vec3 kBeforeMachine(0, 0, -2.5F);
 struct Ware {
   UpgradeTypes Upgrade;
   ShopType Store;
-  Lesson After;  // the tutorial keeps it back until this step is done
+  StepId After;  // a new player doesn't think of it, or can't have it, until this step is done
 };
 
 constexpr auto kWares = std::to_array<Ware>({
-    {UpgradeTypes::PlayerCapacityUpgradeId, ShopType::OfficeManShop, Lesson::VisitUpgradesTable},
-    {UpgradeTypes::PlayerInteractionSpeedUpgradeId, ShopType::OfficeManShop, Lesson::VisitUpgradesTable},
-    {UpgradeTypes::WoodCutterCapacity, ShopType::WoodCutterUpgradeShop, Lesson::HireHelper},
-    {UpgradeTypes::WoodCutterSpeed, ShopType::WoodCutterUpgradeShop, Lesson::UpgradeWoodCutterCapacity},
-    {UpgradeTypes::CementMixerSpeed, ShopType::CementMixerUpgradeShop, Lesson::PutCementToBuildingSite},
-    {UpgradeTypes::CementMixerCapacity, ShopType::CementMixerUpgradeShop, Lesson::PutCementToBuildingSite},
-    {UpgradeTypes::FurnaceSpeed, ShopType::FurnaceUpgradeShop, Lesson::PutGlassToBuildingSite},
-    {UpgradeTypes::FurnaceCapacity, ShopType::FurnaceUpgradeShop, Lesson::PutGlassToBuildingSite},
-    {UpgradeTypes::CarrierCapacityUpgradeId, ShopType::OfficeManShop, Lesson::VisitUpgradesTable},
-    {UpgradeTypes::CarrierInteractionSpeedUpgradeId, ShopType::OfficeManShop, Lesson::VisitUpgradesTable},
-    {UpgradeTypes::CarrierSpeedUpgradeId, ShopType::OfficeManShop, Lesson::VisitUpgradesTable},
-    {UpgradeTypes::MinesUpgradeId, ShopType::OfficeManShop, Lesson::UnlockFurnace},
+    {UpgradeTypes::PlayerCapacityUpgradeId, ShopType::OfficeManShop, StepId::VisitUpgradesTable},
+    {UpgradeTypes::PlayerInteractionSpeedUpgradeId, ShopType::OfficeManShop, StepId::VisitUpgradesTable},
+    {UpgradeTypes::WoodCutterCapacity, ShopType::WoodCutterUpgradeShop, StepId::HireHelper},
+    {UpgradeTypes::WoodCutterSpeed, ShopType::WoodCutterUpgradeShop, StepId::UpgradeWoodCutterCapacity},
+    {UpgradeTypes::CementMixerSpeed, ShopType::CementMixerUpgradeShop, StepId::PutCementToBuildingSite},
+    {UpgradeTypes::CementMixerCapacity, ShopType::CementMixerUpgradeShop, StepId::PutCementToBuildingSite},
+    {UpgradeTypes::FurnaceSpeed, ShopType::FurnaceUpgradeShop, StepId::PutGlassToBuildingSite},
+    {UpgradeTypes::FurnaceCapacity, ShopType::FurnaceUpgradeShop, StepId::PutGlassToBuildingSite},
+    {UpgradeTypes::CarrierCapacityUpgradeId, ShopType::OfficeManShop, StepId::VisitUpgradesTable},
+    {UpgradeTypes::CarrierInteractionSpeedUpgradeId, ShopType::OfficeManShop, StepId::VisitUpgradesTable},
+    {UpgradeTypes::CarrierSpeedUpgradeId, ShopType::OfficeManShop, StepId::VisitUpgradesTable},
+    {UpgradeTypes::MinesUpgradeId, ShopType::OfficeManShop, StepId::UnlockFurnace},
 });
 
 const Ware& WareOf(UpgradeTypes upgrade) { return *std::ranges::find(kWares, upgrade, &Ware::Upgrade); }
 
 int LevelOf(UpgradeTypes upgrade) { return mechanic::UpgradesData::GetCurrentLevel(IdOf(upgrade)); }
-
-bool IsTaught(Lesson lesson) {
-  return !engine::Content().Load<game::GameConfig>("config/GameConfig").tutorialIsEnabled ||
-         mechanic::IdleGameSaveLoader::GetTutorialFlag(static_cast<int>(lesson));
-}
 
 // The table's zone, or the bubble over a machine.
 ecs::Entity DoorOf(ShopType store) {
@@ -142,13 +134,19 @@ std::vector<Purchase> Necessities(const std::vector<Chain>& chains, bool ofAllSt
   return list;
 }
 
-std::vector<Purchase> Comforts() {
+std::vector<Purchase> UpgradesOnOffer() {
   std::vector<Purchase> list;
   for (const Ware& ware : kWares) {
     const Purchase purchase = Purchase::Of(ware.Upgrade);
-    if (ware.Upgrade != UpgradeTypes::MinesUpgradeId && purchase.IsOnOffer()) list.push_back(purchase);
+    if (purchase.IsOnOffer()) list.push_back(purchase);
   }
   std::ranges::stable_sort(list, {}, &Purchase::Price);
+  return list;
+}
+
+std::vector<Purchase> Comforts() {
+  std::vector<Purchase> list = UpgradesOnOffer();
+  std::erase_if(list, [](const Purchase& offer) { return offer.Upgrade == UpgradeTypes::MinesUpgradeId; });
   return list;
 }
 

@@ -27,7 +27,10 @@ struct Purchase {
 // What the building can't be finished without, in the order of need: for its current stage, or for all that are left.
 std::vector<Purchase> Necessities(const std::vector<Chain>& chains, bool ofAllStages);
 
-// The upgrades on offer that only make the work quicker, cheapest first.
+// Cheapest first.
+std::vector<Purchase> UpgradesOnOffer();
+
+// Those of them that only make the work quicker.
 std::vector<Purchase> Comforts();
 
 // Of the comforts, one that the open store would give for an ad.

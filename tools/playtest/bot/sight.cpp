@@ -8,7 +8,7 @@
 #include "game/mining/minable.h"
 #include "game/stairs/depth.h"
 #include "game/states/ids.h"
-#include "game/transform/transformer.h"
+#include "game/transform/cycle.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/upgrades/upgrades_data.h"
 #include "mechanic/zones/unlockable.h"
@@ -50,6 +50,8 @@ Chain LookAt(ecs::Entity machine, const game::TransformerPipelines& pipeline) {
     if (stage == Building().GetCurrentStage()) chain.LackingNow = chain.LackingInAll;
   }
   chain.Queued = mechanic::InventoryOf(chain.Input).ResourceAmountOfType(chain.Raw);
+  const auto* cycle = machine.Find<game::TransformInProgress>();
+  if (cycle != nullptr && cycle->InputResourceTypeId == chain.Raw) ++chain.Queued;
   chain.Ready = mechanic::InventoryOf(chain.Output).ResourceAmountOfType(chain.Product);
   return chain;
 }

@@ -17,7 +17,7 @@ namespace {
 
 // Metres.
 constexpr float kFloorSearchReach = 4;
-constexpr float kCornerReach = 0.05F;
+constexpr float kCornerReach = 0.002F;
 constexpr float kStairsReach = 1;
 
 // The turning points of the way over the player's own floor. None while there is no such way.
