@@ -11,6 +11,7 @@
 #include "game/mining/types.h"
 #include "game/player/types.h"
 #include "game/stairs/types.h"
+#include "game/states/types.h"
 #include "game/transform/types.h"
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
@@ -31,6 +32,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   monetization::RegisterAdsTypes(types);
   monetization::RegisterAnalyticsTypes(types);
   mechanic::RegisterMechanicTypes(types);
+  game::RegisterStateTypes(types);
   game::RegisterPlayerTypes(types);
   game::RegisterMiningTypes(types);
   game::RegisterStairsTypes(types);

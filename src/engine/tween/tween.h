@@ -21,6 +21,9 @@ class Component;
 class SceneObject;
 struct TweenRun;
 
+// What things grow from and shrink to. Not zero, which would leave their transforms without an inverse.
+inline const Vec3 kHiddenScale{0.01F};
+
 // Refers to a started tween. Letting go of it leaves the tween running; once it has ended, nothing here has an effect.
 class Tween {
  public:

@@ -3,6 +3,7 @@
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "game/states/game_config.h"
 #include "monetization/ads/ads_facade.h"
 #include "shell/levels/progression.h"
 #include "shell/states/game_state.h"
@@ -13,7 +14,8 @@ void CompleteBuildingStageButton::Describe(engine::Fields& fields) { fields("but
 
 void CompleteBuildingStageButton::Validate(engine::ContentCheck& check) const {
   check.ExpectSet(button, *this, "button");
-  check.Expect(!Owner().IsActiveSelf(), *this, "the button that forces a stage must not be shown to players");
+  const bool isHidden = !Owner().IsActiveSelf() || Owner().GetComponent<DisableIfNotDebugBuild>() != nullptr;
+  check.Expect(isHidden, *this, "the button that forces a stage must not be shown to players");
 }
 
 void CompleteBuildingStageButton::Init(ecs::World& world, ecs::Entity /*screen*/) {

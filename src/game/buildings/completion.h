@@ -11,7 +11,7 @@ namespace game {
 // A request to finish the current stage without its materials. The parts that it lacks stay hidden.
 struct CompleteCurrentStageSignal {};
 
-// For testing. No screen that players see may carry one.
+// For testing: its object must be switched off, or carry DisableIfNotDebugBuild.
 class CompleteBuildingStageButton final : public shell::AUIEntity {
  public:
   engine::Ref<engine::Button> button;

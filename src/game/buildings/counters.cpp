@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kHiddenScale = 0.01F;
-
 void UpdateCountersOf(const BuildingSite& site, ecs::Filter<BuildingResourceCounter>& counters) {
   for (auto [entity, counter] : counters) {
     if (counter.Counter->building == site.BuildingComponent) counter.Counter->UpdateView();
@@ -73,7 +71,7 @@ void BuildingCollectedResourceCounterComponent::ShowCounter() {
 void BuildingCollectedResourceCounterComponent::HideCounter(bool instant) {
   _isActive = false;
   engine::KillTweens(Owner());
-  const engine::Tween shrinking = engine::TweenScale(Owner(), engine::Vec3(kHiddenScale), AppearAnimationDuration)
+  const engine::Tween shrinking = engine::TweenScale(Owner(), engine::kHiddenScale, AppearAnimationDuration)
                                       .SetEase(engine::Ease::InOutSine)
                                       .OnComplete([this] { Owner().SetActive(false); });
   if (instant) shrinking.Complete();

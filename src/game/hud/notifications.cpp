@@ -5,11 +5,6 @@
 #include "mechanic/resources/ui_helpers.h"
 
 namespace game {
-namespace {
-
-constexpr float kHiddenScale = 0.01F;
-
-}  // namespace
 
 void NotificationComponent::Describe(engine::Fields& fields) {
   fields("notificationType", notificationType);
@@ -38,7 +33,7 @@ void NotificationComponent::HideNotification(bool instant) {
     mechanic::TweeningHelpers::DeactivateObjectWithDownScale(notificationObject, AppearAnimationDuration);
     return;
   }
-  notificationObject->SetLocalScale(engine::Vec3(kHiddenScale));
+  notificationObject->SetLocalScale(engine::kHiddenScale);
   notificationObject->SetActive(false);
 }
 

@@ -121,8 +121,9 @@ void CheckAggro::Run() {
 void SwitchWeapons::Run() {
   for (auto [player, hand] : _ended) hand.Switcher->HideWeapon();
   for (auto [player, hand, aggro] : _started) {
-    if (const auto* required = aggro.AggroTarget.Find<RequiredGatheringTool>())
+    if (const auto* required = aggro.AggroTarget.Find<RequiredGatheringTool>()) {
       hand.Switcher->ShowWeapon(required->Tool);
+    }
   }
 }
 

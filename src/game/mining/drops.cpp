@@ -77,12 +77,20 @@ ecs::Entity DropResources::CreateDropStorage(engine::Vec3 position, int resource
   const ecs::Entity storage =
       GetWorld().NewEntity(frame::EngineView{object, object}, OnGroundResourceStorageTag{}, frame::LevelEntityTag{});
   object.AddComponent<frame::EntityRef>().Entity = storage;
+  AddInventory(storage, resourceTypeId);
+  AddStorage(storage);
+  return storage;
+}
 
-  auto& inventory = object.AddComponent<mechanic::InventoryComponent>();
+void DropResources::AddInventory(ecs::Entity storage, int resourceTypeId) const {
+  auto& inventory = frame::ObjectOf(storage).AddComponent<mechanic::InventoryComponent>();
   inventory.Construct(_config, {resourceTypeId});
   inventory.EntityInit(storage, GetWorld(), /*parentOnScene=*/false);
-  object.AddComponent<mechanic::StackResourceStorage>().EntityInit(storage, GetWorld(), /*parentOnScene=*/false);
-  return storage;
+}
+
+void DropResources::AddStorage(ecs::Entity storage) const {
+  auto& stack = frame::ObjectOf(storage).AddComponent<mechanic::StackResourceStorage>();
+  stack.EntityInit(storage, GetWorld(), /*parentOnScene=*/false);
 }
 
 void DropResources::DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform,

@@ -66,6 +66,8 @@ class DropResources final : public ecs::RunSystem {
   std::optional<engine::Vec3> CalculateDropPosition(const engine::SceneObject& spawnTransform,
                                                     DropDirectionType dropDirectionType);
   ecs::Entity CreateDropStorage(engine::Vec3 position, int resourceTypeId);
+  void AddInventory(ecs::Entity storage, int resourceTypeId) const;
+  void AddStorage(ecs::Entity storage) const;
   void DropResource(int resourceTypeId, engine::Ref<engine::SceneObject> spawnTransform, ecs::Entity dropStorage) const;
 
   engine::Ref<mechanic::ResourcesConfig> _config;

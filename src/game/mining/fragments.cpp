@@ -12,7 +12,9 @@
 namespace game {
 namespace {
 
-const engine::Vec3 kVanishedScale{0.01F};
+bool SortByLocalXPosition(engine::Ref<engine::SceneObject> a, engine::Ref<engine::SceneObject> b) {
+  return a->LocalPosition().x < b->LocalPosition().x;
+}
 
 // For the clusters as they are read and as they are changed.
 template <class Clusters>
@@ -102,7 +104,7 @@ void BreakableResourceGroundComponent::RespawnGround() {
       object.SetPosition(cluster.StartPositionsAndRotations[i].Position);
       object.SetRotation(cluster.StartPositionsAndRotations[i].Rotation);
       engine::CompleteTweens(object);  // one that is still flying comes to rest and is switched off
-      engine::TweenScaleFrom(object, kVanishedScale, engine::kOne,
+      engine::TweenScaleFrom(object, engine::kHiddenScale, engine::kOne,
                              resourcesConfig->groundFragmentDetachmentFlightFadeDuration)
           .SetEase(engine::Ease::InOutSine);
       object.SetActive(true);
@@ -113,8 +115,7 @@ void BreakableResourceGroundComponent::RespawnGround() {
 
 void BreakableResourceGroundComponent::CollectChildFragments() {
   for (const auto& child : Owner().Children()) _allFragmentTransforms.emplace_back(*child);
-  std::stable_sort(_allFragmentTransforms.begin(), _allFragmentTransforms.end(),
-                   [](const auto& a, const auto& b) { return a->LocalPosition().x < b->LocalPosition().x; });
+  std::stable_sort(_allFragmentTransforms.begin(), _allFragmentTransforms.end(), SortByLocalXPosition);
 }
 
 void BreakableResourceGroundComponent::InitFragmentClusters() {
@@ -140,14 +141,17 @@ void BreakableResourceGroundComponent::CalculateClusterPosition(FragmentsCluster
 
 void BreakableResourceGroundComponent::KillFragment(Fragment& fragment) {
   if (!fragment.IsAlive) return;
-  SendFragmentFlying(*fragment.FragmentTransform);
-  _entity.Get<DetachedFragmentsSignal>().DetachmentPositions.push_back(fragment.FragmentTransform->Position());
+  DetachAndLaunchSingleFragment(*fragment.FragmentTransform);
   fragment.IsAlive = false;
 }
 
-void BreakableResourceGroundComponent::SendFragmentFlying(engine::SceneObject& fragment) {
-  const engine::Ref<engine::Rigidbody> body = fragment.GetComponent<engine::Rigidbody>();
-  if (!body) return;
+void BreakableResourceGroundComponent::DetachAndLaunchSingleFragment(engine::SceneObject& fragment) {
+  if (auto* body = fragment.GetComponent<engine::Rigidbody>()) SendFragmentFlying(*body);
+  SignalFragmentDetachment(fragment.Position());
+}
+
+void BreakableResourceGroundComponent::SendFragmentFlying(engine::Ref<engine::Rigidbody> body) {
+  engine::SceneObject& fragment = body->Owner();
   const mechanic::ResourcesConfig& config = *resourcesConfig;
 
   const float pitch = config.groundFragmentDetachmentFlightForceXSpread * (_random.Value() - 0.5F);
@@ -157,12 +161,16 @@ void BreakableResourceGroundComponent::SendFragmentFlying(engine::SceneObject& f
   body->AddImpulse(engine::Normalized(spread * -fragment.Forward()) * config.groundFragmentDetachmentFlightForce);
 
   engine::CompleteTweens(fragment);
-  engine::TweenScale(fragment, kVanishedScale, config.groundFragmentDetachmentFlightFadeDuration)
+  engine::TweenScale(fragment, engine::kHiddenScale, config.groundFragmentDetachmentFlightFadeDuration)
       .SetEase(engine::Ease::InOutSine)
       .OnComplete([body] {
         body->SetKinematic(true);
         body->Owner().SetActive(false);
       });
+}
+
+void BreakableResourceGroundComponent::SignalFragmentDetachment(engine::Vec3 position) const {
+  _entity.Get<DetachedFragmentsSignal>().DetachmentPositions.push_back(position);
 }
 
 void BreakableGroundObstacleComponent::Describe(engine::Fields& fields) { fields("obstacle", obstacle); }

@@ -9,6 +9,10 @@
 #include "frame/view.h"
 #include "mechanic/resources/resources_config.h"
 
+namespace engine {
+class Rigidbody;
+}  // namespace engine
+
 namespace game {
 
 // Along the wall's own X.
@@ -74,7 +78,9 @@ class BreakableResourceGroundComponent final : public frame::ViewComponent {
   void InitFragmentClusters();
   void CalculateClusterPosition(FragmentsCluster& cluster) const;
   void KillFragment(Fragment& fragment);
-  void SendFragmentFlying(engine::SceneObject& fragment);
+  void DetachAndLaunchSingleFragment(engine::SceneObject& fragment);
+  void SendFragmentFlying(engine::Ref<engine::Rigidbody> body);
+  void SignalFragmentDetachment(engine::Vec3 position) const;
 
   std::vector<engine::Ref<engine::SceneObject>> _allFragmentTransforms;  // by rising X
   std::vector<FragmentsCluster> _clusters;

@@ -62,9 +62,25 @@ void TrackEmployeeInRespawnZone::Run() {
 
 void RespawnMinables::Run() {
   if (_gameplay.IsEmpty()) return;
+  AnimateOnGroundMinablesRespawn();
+  RespawnGround();
+  EnableMinableObstacles();
+  RespawnData();
+}
+
+void RespawnMinables::AnimateOnGroundMinablesRespawn() const {
   for (auto [minable, visual] : _visuals) RespawnAnimation(visual.VisualTransform);
+}
+
+void RespawnMinables::RespawnGround() const {
   for (auto [minable, wall] : _walls) wall.GroundComponent->RespawnGround();
+}
+
+void RespawnMinables::EnableMinableObstacles() const {
   for (auto [minable, obstacles] : _obstacles) obstacles.SetEnabled(true);
+}
+
+void RespawnMinables::RespawnData() const {
   for (auto [minable, resource, health, respawn] : _minables) {
     ResetMinableData(resource, health, respawn);
     minable.Remove<DeadTag>();
@@ -72,7 +88,7 @@ void RespawnMinables::Run() {
 }
 
 void RespawnMinables::RespawnAnimation(engine::Ref<engine::SceneObject> visual) const {
-  engine::TweenScaleFrom(visual, engine::Vec3(0.01F), engine::kOne, _config->respawnAnimationDuration)
+  engine::TweenScaleFrom(visual, engine::kHiddenScale, engine::kOne, _config->respawnAnimationDuration)
       .SetEase(_config->minableRespawnScaleCurve);
 }
 

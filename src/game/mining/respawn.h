@@ -82,6 +82,10 @@ class RespawnMinables final : public ecs::RunSystem {
   void Run() override;
 
  private:
+  void AnimateOnGroundMinablesRespawn() const;
+  void RespawnGround() const;
+  void EnableMinableObstacles() const;
+  void RespawnData() const;
   void RespawnAnimation(engine::Ref<engine::SceneObject> visual) const;
   static void ResetMinableData(MinableResource& resource, Health& health, MinableResourceRespawn& respawn);
 

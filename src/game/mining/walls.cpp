@@ -58,16 +58,21 @@ void WallFaceFollower::FollowAll(const ecs::FilterBase& walls) const {
 }
 
 void UpdateGroundObstacle::Follow(ecs::Entity wall, const FragmentsCluster* face) const {
-  const auto* blocker = wall.Find<BreakableGroundObstacle>();
-  if (blocker == nullptr) return;
-  engine::SceneObject& obstacle = *blocker->Obstacle;
+  if (const auto* blocker = wall.Find<BreakableGroundObstacle>()) UpdateObstaclePosition(*blocker->Obstacle, face);
+}
+
+void UpdateGroundObstacle::UpdateObstaclePosition(engine::SceneObject& obstacle, const FragmentsCluster* face) {
   obstacle.SetActive(face != nullptr);
   if (face != nullptr) obstacle.SetPosition({face->CenterPosition.x, obstacle.Position().y, face->CenterPosition.z});
 }
 
 void UpdateVFXSpawnerPositionInResourceCluster::Follow(ecs::Entity wall, const FragmentsCluster* face) const {
-  const auto* spawner = wall.Find<frame::ParticleSpawner>();
-  if (spawner != nullptr && face != nullptr) spawner->SpawnTransform->SetPosition(face->CenterPosition);
+  if (const auto* spawner = wall.Find<frame::ParticleSpawner>()) UpdateVFXSpawnerPosition(*spawner, face);
+}
+
+void UpdateVFXSpawnerPositionInResourceCluster::UpdateVFXSpawnerPosition(const frame::ParticleSpawner& spawner,
+                                                                         const FragmentsCluster* face) {
+  if (face != nullptr) spawner.SpawnTransform->SetPosition(face->CenterPosition);
 }
 
 }  // namespace game

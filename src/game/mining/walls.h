@@ -58,12 +58,14 @@ class WallFaceFollower : public ecs::RunSystem {
 class UpdateGroundObstacle final : public WallFaceFollower {
  private:
   void Follow(ecs::Entity wall, const FragmentsCluster* face) const override;
+  static void UpdateObstaclePosition(engine::SceneObject& obstacle, const FragmentsCluster* face);
 };
 
 // Runs after the chips of this pass have been asked for, so that they show at the face that was hit.
 class UpdateVFXSpawnerPositionInResourceCluster final : public WallFaceFollower {
  private:
   void Follow(ecs::Entity wall, const FragmentsCluster* face) const override;
+  static void UpdateVFXSpawnerPosition(const frame::ParticleSpawner& spawner, const FragmentsCluster* face);
 };
 
 }  // namespace game

@@ -2,12 +2,9 @@
 
 #include "engine/content/registry.h"
 #include "game/player/animator.h"
-#include "game/states/game_config.h"
 
 namespace game {
 
-void RegisterPlayerTypes(engine::TypeRegistry& types) {
-  types.AddAll<PlayerAnimatorComponent, GameConfig, DisableIfNotDebugBuild>();
-}
+void RegisterPlayerTypes(engine::TypeRegistry& types) { types.AddAll<PlayerAnimatorComponent>(); }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The content types of the player, and the game's own tuning.
+// The content types of the player.
 #pragma once
 
 namespace engine {

@@ -26,6 +26,12 @@ void TutorialTextNotification::Describe(engine::Fields& fields) {
   fields("text", text);
 }
 
+void TutorialTexts::Describe(engine::Fields& fields) {
+  fields("putItemBoxesText", putItemBoxesText);
+  fields("fillFuelTankText", fillFuelTankText);
+  fields("unlockRackText", unlockRackText);
+}
+
 void GameConfig::Describe(engine::Fields& fields) {
   fields("stairsRadius", stairsRadius);
   fields("minesCameraTransitionDuration", minesCameraTransitionDuration);

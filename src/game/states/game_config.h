@@ -38,6 +38,15 @@ struct TutorialTextNotification {
   void Describe(engine::Fields& fields);
 };
 
+// Terms that no step shows at present.
+struct TutorialTexts {
+  std::string putItemBoxesText;
+  std::string fillFuelTankText;
+  std::string unlockRackText;
+
+  void Describe(engine::Fields& fields);
+};
+
 // Times are seconds and distances metres.
 class GameConfig final : public engine::Asset {
  public:

@@ -56,8 +56,9 @@ struct DataHelpers {
   // Each type's display name and id.
   static std::vector<std::pair<std::string_view, int>> ResourceTypes() {
     std::vector<std::pair<std::string_view, int>> types;
-    for (const auto type : engine::EnumMembers<ResourceTypesEnum>())
+    for (const auto type : engine::EnumMembers<ResourceTypesEnum>()) {
       types.emplace_back(engine::EnumName(type), IdOf(type));
+    }
     return types;
   }
 };

@@ -5,7 +5,6 @@
 namespace mechanic {
 namespace {
 
-constexpr float kHiddenScale = 0.01F;
 constexpr int kPunchVibrato = 10;
 constexpr float kPunchElasticity = 1;
 
@@ -13,14 +12,14 @@ constexpr float kPunchElasticity = 1;
 
 engine::Tween TweeningHelpers::ActivateObjectWithUpScale(engine::Ref<engine::SceneObject> object,
                                                          float animationDuration) {
-  object->SetLocalScale(engine::Vec3(kHiddenScale));
+  object->SetLocalScale(engine::kHiddenScale);
   object->SetActive(true);
   return engine::TweenScale(object, engine::kOne, animationDuration).SetEase(engine::Ease::OutBack);
 }
 
 engine::Tween TweeningHelpers::DeactivateObjectWithDownScale(engine::Ref<engine::SceneObject> object,
                                                              float animationDuration) {
-  return engine::TweenScale(object, engine::Vec3(kHiddenScale), animationDuration)
+  return engine::TweenScale(object, engine::kHiddenScale, animationDuration)
       .SetEase(engine::Ease::InBack)
       .OnComplete([object] { object->SetActive(false); });
 }

@@ -14,26 +14,25 @@ namespace {
 
 using Panel = engine::Ref<engine::SceneObject>;
 
-constexpr float kHiddenScale = 0.01F;
 constexpr int kNoNumber = -1;
 
 void HideAtOnce(Panel panel) {
-  panel->SetLocalScale(engine::Vec3(kHiddenScale));
+  panel->SetLocalScale(engine::kHiddenScale);
   panel->SetActive(false);
 }
 
-engine::Tween ScalePanel(Panel panel, float scale, float seconds) {
-  return engine::TweenScale(panel, engine::Vec3(scale), seconds).SetEase(engine::Ease::InOutSine).SetUnscaled();
+engine::Tween ScalePanel(Panel panel, engine::Vec3 scale, float seconds) {
+  return engine::TweenScale(panel, scale, seconds).SetEase(engine::Ease::InOutSine).SetUnscaled();
 }
 
 void Grow(Panel panel, float seconds) {
-  panel->SetLocalScale(engine::Vec3(kHiddenScale));
+  panel->SetLocalScale(engine::kHiddenScale);
   panel->SetActive(true);
-  ScalePanel(panel, 1, seconds);
+  ScalePanel(panel, engine::kOne, seconds);
 }
 
 engine::Tween Shrink(Panel panel, float seconds) {
-  return ScalePanel(panel, kHiddenScale, seconds).OnComplete([panel] { panel->SetActive(false); });
+  return ScalePanel(panel, engine::kHiddenScale, seconds).OnComplete([panel] { panel->SetActive(false); });
 }
 
 }  // namespace

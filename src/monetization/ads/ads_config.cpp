@@ -1,8 +1,7 @@
 #include "monetization/ads/ads_config.h"
 
-#include <limits>
-
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 
 namespace monetization {
 
@@ -51,8 +50,6 @@ void UAdsConfig::Describe(engine::Fields& fields) {
   fields("UAdsPausesGameDuringAds", UAdsPausesGameDuringAds);
 }
 
-bool UAdsConfig::WantsCountdown() const {
-  return CountdownBeforeInterstitialDurationSeconds > std::numeric_limits<float>::denorm_min();
-}
+bool UAdsConfig::WantsCountdown() const { return CountdownBeforeInterstitialDurationSeconds > engine::kEpsilon; }
 
 }  // namespace monetization

@@ -45,15 +45,10 @@ UAds::UAds(IAdsProvider& adsProvider, std::shared_ptr<IAnalyticsProvider> analyt
 void UAds::WireProvider() {
   _adsProvider->OnShowInterstitial.Subscribe(*this, [this](bool shown) { OnShowInterstitialFromProvider(shown); });
   _adsProvider->OnShowRewarded.Subscribe(*this, [this](bool hasReward) { OnShowRewardedFromProvider(hasReward); });
-  _adsProvider->OnAdRevenuePaid.Subscribe(*this, [this](const sdk::Fields& revenue) {
-    if (_analyticsProvider) _analyticsProvider->OnAdRevenuePaid(revenue);
-  });
-  _adsProvider->OnBannerLoad.Subscribe(*this, [this] {
-    if (_analyticsProvider) _analyticsProvider->OnBannerLoad();
-  });
-  _adsProvider->OnBannerClick.Subscribe(*this, [this] {
-    if (_analyticsProvider) _analyticsProvider->OnBannerAdClicked();
-  });
+  _adsProvider->OnAdRevenuePaid.Subscribe(*this,
+                                          [this](const sdk::Fields& paid) { OnAdRevenuePaidFromProvider(paid); });
+  _adsProvider->OnBannerLoad.Subscribe(*this, [this] { OnBannerLoad(); });
+  _adsProvider->OnBannerClick.Subscribe(*this, [this] { OnBannerClickFromProvider(); });
 }
 
 void UAds::WireCountdown() {
@@ -61,14 +56,14 @@ void UAds::WireCountdown() {
     countdown->OnCountdownStart.Subscribe(*this, LockLevelLoading);
     countdown->OnCountdownExpire.Subscribe(*this, UnlockLevelLoading);
     countdown->OnCountdownCancel.Subscribe(*this, UnlockLevelLoading);
-  } else if (_uAdsConfig.WantsCountdown()) {
+  } else if (IsInterstitialAdCountdownRequired()) {
     engine::LogError("A countdown before interstitials is configured, but \"{}\" has none", ResourcesSubforlder);
   }
 }
 
 void UAds::WireRewardedEnd() {
   engine::Event<>& closed = _adsProvider->OnCloseRewarded;
-  if (!_waitingForRewardedScreen || !_uAdsConfig.ShowWaitingScreenBetweenRewardClosedAndRewardGranted) {
+  if (!_waitingForRewardedScreen || !WaitingForRewardedFeatureEnabled()) {
     if (_uAdsConfig.UAdsPausesGameDuringAds) closed.Subscribe(*this, UnpauseGame);
     return;
   }
@@ -86,11 +81,19 @@ void UAds::WireRewardedEnd() {
 }
 
 IAdCountdown* UAds::Countdown() const {
-  return _uAdsConfig.WantsCountdown() ? _interstitialAdCountdown.As<IAdCountdown>() : nullptr;
+  return IsInterstitialAdCountdownRequired() ? _interstitialAdCountdown.As<IAdCountdown>() : nullptr;
 }
 
 NoAdsAdUnitBehaviour UAds::WithNoAds(NoAdsAdUnitBehaviour configured) const {
   return NoAdsEnabled() ? configured : NoAdsAdUnitBehaviour::ShowAdAsUsual;
+}
+
+bool UAds::MayShowBanner(BannerBehaviour configured) const {
+  return !NoAdsEnabled() || configured == BannerBehaviour::Enabled;
+}
+
+bool UAds::MayStandIn(bool isAvailable) const {
+  return isAvailable && _uAdsConfig.UseRewardedAndInterstitialAdsInterchangeably;
 }
 
 void UAds::SetNoAds(bool noAdsEnabled) {
@@ -101,19 +104,17 @@ void UAds::SetNoAds(bool noAdsEnabled) {
 }
 
 void UAds::SetBanner(bool bannerEnabled) {
-  if (bannerEnabled && NoAdsEnabled() && _uAdsConfig.NoAdsBehaviourConfig.Banner == BannerBehaviour::Disabled) return;
-  _adsProvider->SetBanner(bannerEnabled);
+  if (!bannerEnabled || MayShowBanner(_uAdsConfig.NoAdsBehaviourConfig.Banner)) _adsProvider->SetBanner(bannerEnabled);
 }
 
 void UAds::SetMREC(bool mrecadsEnabled) {
-  if (mrecadsEnabled && NoAdsEnabled() && _uAdsConfig.NoAdsBehaviourConfig.MREC == BannerBehaviour::Disabled) return;
-  _adsProvider->SetMRECAds(mrecadsEnabled);
+  if (!mrecadsEnabled || MayShowBanner(_uAdsConfig.NoAdsBehaviourConfig.MREC)) _adsProvider->SetMRECAds(mrecadsEnabled);
 }
 
 void UAds::ShowInterstitial(const std::string& interstitialPlacement, std::function<void()> onComplete,
                             const std::string& rewardedPlacement, bool insteadOfRewarded) {
   if (!InterstitialAvailableCheck(interstitialPlacement)) {
-    if (!_uAdsConfig.UseRewardedAndInterstitialAdsInterchangeably || insteadOfRewarded || !RewardedAvailable()) return;
+    if (insteadOfRewarded || !MayStandIn(RewardedAvailable())) return;
     const std::string placement = StandInPlacement(rewardedPlacement, interstitialPlacement,
                                                    _uAdsConfig.DefaultPlacements.InsteadOfInterstitialSuffix);
     const auto whateverTheResult = [onComplete](bool /*hasReward*/) { Complete(onComplete); };
@@ -138,8 +139,7 @@ void UAds::ShowInterstitial(const std::string& interstitialPlacement, std::funct
 void UAds::ShowRewarded(const std::string& rewardedPlacement, std::function<void(bool)> onComplete,
                         const std::string& interstitialPlacement, bool insteadOfInterstitial) {
   if (!RewardedAvailableCheck(rewardedPlacement)) {
-    if (!_uAdsConfig.UseRewardedAndInterstitialAdsInterchangeably || insteadOfInterstitial) return;
-    if (!InterstitialAvailable()) return;
+    if (insteadOfInterstitial || !MayStandIn(InterstitialAvailable())) return;
     const std::string placement = StandInPlacement(interstitialPlacement, rewardedPlacement,
                                                    _uAdsConfig.DefaultPlacements.InsteadOfRewardedSuffix);
     const auto withReward = [onComplete] { Complete(onComplete, true); };
@@ -202,6 +202,18 @@ void UAds::OnShowRewardedFromProvider(bool hasReward) {
   Complete(_lastRewardedAction, hasReward);
   if (hasReward && _analyticsProvider) _analyticsProvider->OnRewardedAdsWatched(_lastRewardedPlacement, kWatched);
   OnShowRewarded.Invoke(hasReward);
+}
+
+void UAds::OnAdRevenuePaidFromProvider(const sdk::Fields& revenue) const {
+  if (_analyticsProvider) _analyticsProvider->OnAdRevenuePaid(revenue);
+}
+
+void UAds::OnBannerLoad() const {
+  if (_analyticsProvider) _analyticsProvider->OnBannerLoad();
+}
+
+void UAds::OnBannerClickFromProvider() const {
+  if (_analyticsProvider) _analyticsProvider->OnBannerAdClicked();
 }
 
 void UAds::WaitForRewarded() {

@@ -56,9 +56,16 @@ class UAds final : public engine::Object {
   void WireCountdown();
   void WireRewardedEnd();
 
+  bool IsInterstitialAdCountdownRequired() const { return _uAdsConfig.WantsCountdown(); }
+  bool WaitingForRewardedFeatureEnabled() const {
+    return _uAdsConfig.ShowWaitingScreenBetweenRewardClosedAndRewardGranted;
+  }
+
   // Null unless one is both configured and present.
   IAdCountdown* Countdown() const;
   NoAdsAdUnitBehaviour WithNoAds(NoAdsAdUnitBehaviour configured) const;
+  bool MayShowBanner(BannerBehaviour configured) const;
+  bool MayStandIn(bool isAvailable) const;  // for an ad of the other kind
 
   bool InterstitialAvailableCheck(const std::string& placement) const;
   bool RewardedAvailableCheck(const std::string& placement) const;
@@ -66,6 +73,9 @@ class UAds final : public engine::Object {
   void ShowRewardedPlacement(const std::string& placement, std::function<void(bool)> onComplete);
   void OnShowInterstitialFromProvider(bool wasShown);
   void OnShowRewardedFromProvider(bool hasReward);
+  void OnAdRevenuePaidFromProvider(const sdk::Fields& revenue) const;
+  void OnBannerLoad() const;
+  void OnBannerClickFromProvider() const;
   void WaitForRewarded();
 
   std::shared_ptr<IAnalyticsProvider> _analyticsProvider;

@@ -36,27 +36,28 @@ engine::Vec3 StandingPointAt(ecs::Entity target) {
 void MoveClientToTarget::Run() {
   if (_gameplay.IsEmpty()) return;
   KeepRegistersForThoseWhoPay();
-  ServeNearestFirst(_clientsGatherStep, Turn::ByPlaceInLine);
-  ServeNearestFirst(_clientsAimedAtCashRegister, Turn::ByDistance);
+
+  for (const auto& [client, distance] : SortGatherClientsByDistancesToTargets()) {
+    const ecs::Entity stall = TargetOf(client);
+    if (NotFirstInWaitingLineForThisTarget(client, stall) || !TryStepUp(stall, client)) Wait(stall, client);
+  }
+  // At the register the nearest is served, whatever its place in the line.
+  for (const auto& [client, distance] : SortCashRegisterClientsByDistancesToTargets()) {
+    const ecs::Entity till = TargetOf(client);
+    if (!TryStepUp(till, client)) Wait(till, client);
+  }
   for (auto [client, target, navigation] : _otherClients) Go(target.TargetEntity, client);
 }
 
-void MoveClientToTarget::ServeNearestFirst(const ecs::FilterBase& clients, Turn turn) {
-  SortClientsByDistancesToTargets(clients);
-  for (const auto& [client, distance] : _clientsSortedByDistance) {
-    const ecs::Entity target = TargetOf(client);
-    const bool isItsTurn = turn == Turn::ByDistance || !NotFirstInWaitingLineForThisTarget(client, target);
-    if (isItsTurn && !IsHeldByAnother(target, client) && IsResourceAvailable(target, client)) {
-      Go(target, client);
-      TryOccupyTargetByClient(target, client);
-    } else {
-      RemoveOccupationOfOtherZonesByClient({}, client);
-      MoveClientInWaitingLine(target, client, *client.Get<mechanic::Navigation>().Agent);
-    }
-  }
+const std::vector<ClientDistance>& MoveClientToTarget::SortGatherClientsByDistancesToTargets() {
+  return NearestFirst(_clientsGatherStep);
 }
 
-void MoveClientToTarget::SortClientsByDistancesToTargets(const ecs::FilterBase& clients) {
+const std::vector<ClientDistance>& MoveClientToTarget::SortCashRegisterClientsByDistancesToTargets() {
+  return NearestFirst(_clientsAimedAtCashRegister);
+}
+
+const std::vector<ClientDistance>& MoveClientToTarget::NearestFirst(const ecs::FilterBase& clients) {
   _clientsSortedByDistance.clear();
   for (const ecs::Entity client : clients.Entities()) {
     const ecs::Entity target = TargetOf(client);
@@ -66,6 +67,7 @@ void MoveClientToTarget::SortClientsByDistancesToTargets(const ecs::FilterBase& 
   }
   std::stable_sort(_clientsSortedByDistance.begin(), _clientsSortedByDistance.end(),
                    [](const ClientDistance& a, const ClientDistance& b) { return a.Distance < b.Distance; });
+  return _clientsSortedByDistance;
 }
 
 bool MoveClientToTarget::IsResourceAvailable(ecs::Entity target, ecs::Entity client) const {
@@ -84,6 +86,18 @@ bool MoveClientToTarget::IsResourceAvailable(ecs::Entity target, ecs::Entity cli
 bool MoveClientToTarget::NotFirstInWaitingLineForThisTarget(ecs::Entity client, ecs::Entity target) {
   const auto* queued = client.Find<mechanic::IsInWaitingLine>();
   return queued != nullptr && queued->LineEntity == target && !client.Has<FirstInWaitingLineTag>();
+}
+
+bool MoveClientToTarget::TryStepUp(ecs::Entity target, ecs::Entity client) const {
+  if (IsHeldByAnother(target, client) || !IsResourceAvailable(target, client)) return false;
+  Go(target, client);
+  TryOccupyTargetByClient(target, client);
+  return true;
+}
+
+void MoveClientToTarget::Wait(ecs::Entity target, ecs::Entity client) const {
+  RemoveOccupationOfOtherZonesByClient(/*keep=*/{}, client);
+  MoveClientInWaitingLine(target, client, *client.Get<mechanic::Navigation>().Agent);
 }
 
 void MoveClientToTarget::Go(ecs::Entity target, ecs::Entity client) const {

@@ -27,13 +27,16 @@ class MoveClientToTarget final : public ClientsSystem {
   static constexpr float MininimumAgentVelocityToRotate = 0.5F;
   static constexpr float MinimumDistanceToTargetToRotate = 1;
 
-  enum class Turn { ByPlaceInLine, ByDistance };
+  // Each leaves out those whose target is gone, and its list lasts until the next call.
+  const std::vector<ClientDistance>& SortGatherClientsByDistancesToTargets();
+  const std::vector<ClientDistance>& SortCashRegisterClientsByDistancesToTargets();
+  const std::vector<ClientDistance>& NearestFirst(const ecs::FilterBase& clients);
 
-  void ServeNearestFirst(const ecs::FilterBase& clients, Turn turn);
-  void SortClientsByDistancesToTargets(const ecs::FilterBase& clients);
   bool IsResourceAvailable(ecs::Entity target, ecs::Entity client) const;
   static bool NotFirstInWaitingLineForThisTarget(ecs::Entity client, ecs::Entity target);
 
+  bool TryStepUp(ecs::Entity target, ecs::Entity client) const;
+  void Wait(ecs::Entity target, ecs::Entity client) const;
   void Go(ecs::Entity target, ecs::Entity client) const;
   void MoveClientToTargetPosition(const mechanic::Navigation& navigation, ecs::Entity target) const;
   void MoveClientInWaitingLine(ecs::Entity target, ecs::Entity client, engine::NavMeshAgent& agent) const;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game_test.h"
+#include "engine/content/check.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/queries.h"
 #include "frame/static_data.h"
@@ -224,6 +225,28 @@ TEST_F(BuildingTest, ACompleteBuildingIgnoresForcedStagesAndSavesNothingMore) {
   EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1);
   EXPECT_EQ(Wallet().Amount(), money + kReward);
   EXPECT_THAT(IdleGameSaveLoader::GetBuildingProgress(1).items, testing::IsEmpty());
+}
+
+TEST_F(BuildingTest, TheButtonThatForcesAStagePassesTheContentCheckOnlyIfItIsHidden) {
+  constexpr std::string_view kScreen = R"(
+template: ui/Screen
+children: [{{name: Skip, template: ui/PrimaryButton, components: [CompleteBuildingStageButton: {{button: .}}, {}]}}])";
+  const auto faultsWith = [&](std::string_view mark) {
+    WriteContent("templates/screens/Play", fmt::format(kScreen, mark));
+    Restart();
+    return engine::ContentCheck::Run();
+  };
+  const auto refused = Contains(testing::HasSubstr("must not be shown to players"));
+  EXPECT_THAT(faultsWith(""), refused);
+  EXPECT_THAT(faultsWith("DisableIfNotDebugBuild: {}"), Not(refused));
+
+  Play();
+  EXPECT_FALSE(IsVisible("Skip"));
+  ObjectNamed("Skip").SetActive(true);
+  RunFor(1);
+  Click("Skip");
+  Step();
+  EXPECT_EQ(Building().GetCurrentStage(), 1);
 }
 
 TEST_F(BuildingTest, ARestartKeepsTheProgressAndAWinBringsTheNextBuilding) {

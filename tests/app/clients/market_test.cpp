@@ -290,12 +290,17 @@ children:
   - name: Idle
     components:
       - ClientSpawnerComponent:
-          clientsConfig: {type: ClientsConfig, orderVariants: [{}, {orderSteps: [{requiredResourceTypeId: 7}]}]})");
+          clientsConfig:
+            type: ClientsConfig
+            orderVariants:
+              - {}
+              - orderSteps: [{requiredResourceTypeId: 7}]
+              - orderSteps: [{requiredResourceAmount: 2}, {requiredResourceAmount: 2, rewardResourceAmount: 1}])");
   Restart();
   const std::vector<std::string> faults = engine::ContentCheck::Run();
-  for (const char* fault :
-       {"resource 6 is ordered, but no source", "needs a generated id", "to hold resource 0", "need a waiting line",
-        "need a money storage", "no customers to choose from", "order 0 has no steps", "order 1 asks for nothing"}) {
+  for (const char* fault : {"resource 6 is ordered, but no source", "needs a generated id", "to hold resource 0",
+                            "need a waiting line", "need a money storage", "no customers to choose from",
+                            "order 0 has no steps", "order 1 asks for nothing", "order 2 pays for goods"}) {
     EXPECT_THAT(faults, Contains(HasSubstr(fault))) << fault;
   }
 }

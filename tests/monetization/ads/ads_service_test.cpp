@@ -273,6 +273,22 @@ TEST_F(AdsService, AnInvalidProviderFallsBackToTheFolderAndThenToTheFake) {
   ExpectReleased();
 }
 
+TEST_F(AdsService, AfterDeInitTheNextRequestBuildsOneNewService) {
+  Begin();
+  const engine::Ref<UAds> old = UAdsFacade::UAdsInstance();
+  UAdsFacade::DeInit();
+  Step();
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(provider);
+
+  RequestRewarded();
+  ASSERT_THAT(engine::Scenes().FindComponents<ScriptedProvider>(), SizeIs(1));
+  provider = engine::Scenes().FindComponents<ScriptedProvider>().front();
+  Play("RC");
+  EXPECT_EQ(results, "Y");
+  ExpectReleased();
+}
+
 struct MockAnalytics : IAnalyticsProvider {
   MOCK_METHOD(void, OnInterstitialAdsAvailable, (const std::string&, bool), (override));
   MOCK_METHOD(void, OnInterstitialAdsStarted, (const std::string&, const std::string&), (override));

@@ -64,6 +64,17 @@ TEST_F(Analytics, WithoutABackEndEventsAreOnlyLogged) {
                                                    tag + "none \nArgs:\nnull", tag + "Event: bare"));
 }
 
+TEST_F(Analytics, AfterAReloadTheChainIsBuiltAnewAndEachEventPassesItOnce) {
+  AnalyticsFacade::SubmitEvent("before");
+  DeliveredLog();
+  AnalyticsFacade::OnDomainReload();
+  MainThreadDispatcher::OnDomainReload();
+
+  AnalyticsFacade::SubmitEvent("after");
+  EXPECT_THAT(DeliveredLog(), ElementsAre(HasSubstr("Sumbitters:"), EndsWith("Event: after")));
+  EXPECT_THAT(RecordedEvents(), ElementsAre(HasSubstr("before"), HasSubstr("after")));
+}
+
 TEST_F(Analytics, LinksFollowTheirOrderAndAssetsComeBeforeComponents) {
   WriteContent("resources/UAnalytics/A", "{type: AssetLink, initialisationOrder: 5}");
   WriteContent("resources/UAnalytics/B", "{type: Template, components: [ComponentLink: {initialisationOrder: 1}]}");
