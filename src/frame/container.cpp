@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/find.h"
 #include "engine/core/type_name.h"
 
 namespace frame {
@@ -41,9 +42,7 @@ void Container::SetTopContainer(const IContainer* container) {
 }
 
 const IContainer::Binding* Container::FindBinding(const std::type_info& type) const {
-  for (const Binding& binding : _components) {
-    if (binding.Type == type) return &binding;
-  }
+  if (const Binding* binding = engine::FindBy(_components, &Binding::Type, type)) return binding;
   const IContainer* top = _topInScene ? _topInScene.As<const IContainer>() : _topContainer;
   return top != nullptr ? top->FindBinding(type) : nullptr;
 }

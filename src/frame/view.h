@@ -43,6 +43,14 @@ class TagComponent : public ViewComponent {
   }
 };
 
+// A view component that passes the engine's events on to its entity, which is null until the object is bound.
+class EntityListener : public ViewComponent {
+ public:
+  ecs::Entity Entity;
+
+  void EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) final { Entity = ecsEntity; }
+};
+
 class IUViewElement {
  public:
   virtual void Allocate(ecs::Entity entity, ecs::World& world) = 0;

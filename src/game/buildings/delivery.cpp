@@ -65,15 +65,16 @@ void PutResourceToBuildingSite::Deliver(ecs::Entity interactor, ecs::Entity site
 ecs::Entity PutResourceToBuildingSite::TakeResourceFromInteractorInventory(ecs::Entity interactor,
                                                                            int resourceTypeId) const {
   mechanic::InventoryComponent& inventory = mechanic::InventoryOf(interactor);
-  ecs::Entity unit =
-      mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(interactor), interactor, resourceTypeId);
+  mechanic::ResourceUnit resource;
+  ecs::Entity unit = mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(interactor), interactor,
+                                                                         resourceTypeId, resource);
   if (!unit.IsAlive()) {
     unit = _factory->SpawnResourceUnit(resourceTypeId, inventory.Owner().Position(), *inventory.resourcesConfig,
                                        engine::kIdentity);
+    if (!unit.Has<mechanic::ResourceUnit>()) return {};
+    resource = unit.Get<mechanic::ResourceUnit>();
   }
-  const auto* resource = unit.Find<mechanic::ResourceUnit>();
-  if (resource == nullptr) return {};
-  inventory.AddResource(resourceTypeId, -resource->ResourceAmount);
+  inventory.AddResource(resourceTypeId, -resource.ResourceAmount);
   return unit;
 }
 

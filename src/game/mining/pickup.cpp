@@ -65,14 +65,14 @@ void CollectResourceFromGround::Process(ecs::Entity miner, const MinerStats& sta
 void CollectResourceFromGround::DestroyResourceGroundStorage(ecs::Entity unit) {
   const ecs::Entity storage = unit.Get<mechanic::BelongsTo>().Entity;
   mechanic::FindStack(storage)->TakeResourceOfType(unit.Get<mechanic::ResourceUnit>().ResourceTypeId);
-  unit.Remove<mechanic::SnapSignal>();  // it may have landed in this very pass
-  frame::ObjectOf(unit).SetParent(nullptr);
+  mechanic::Unseat(unit);
   storage.Destroy();
 }
 
 void CollectResourceFromGround::PutResourceToStorage(ecs::Entity miner, ecs::Entity unit) {
-  if (auto* stack = mechanic::FindStack(miner))
-    mechanic::TransferResource::PutResourceToTargetStorage(*stack, miner, unit);
+  if (auto* stack = mechanic::FindStack(miner)) {
+    mechanic::TransferResource::PutResourceToTargetStorage(*stack, miner, unit.Get<mechanic::ResourceUnit>(), unit);
+  }
 }
 
 float CollectResourceFromGround::CooldownOf(ecs::Entity miner, const MinerStats& stats) const {

@@ -4,6 +4,7 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 #include "engine/tween/tween.h"
 
 namespace game {
@@ -33,9 +34,7 @@ void SpawnBlockZoneComponent::EntityInit(ecs::Entity entity, ecs::World& /*world
   entity.Set(SpawnBlockZone{Zone()});
 }
 
-engine::Ref<engine::BoxCollider> SpawnBlockZoneComponent::Zone() const {
-  return zoneCollider ? zoneCollider.Get() : Owner().GetComponent<engine::BoxCollider>();
-}
+engine::Ref<engine::BoxCollider> SpawnBlockZoneComponent::Zone() const { return engine::OrOwn(zoneCollider, *this); }
 
 void RespawnTimer::Run() {
   for (auto [minable, health, respawn] : _minables) {

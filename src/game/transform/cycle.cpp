@@ -71,11 +71,10 @@ ecs::Entity SendResourceToTransformer::TakeUnit(ecs::Entity input, int resourceT
   mechanic::InventoryComponent* inventory = mechanic::FindInventory(input);
   if (inventory == nullptr || !inventory->Has(resourceTypeId, 1) || !_config->HasResource(resourceTypeId)) return {};
 
+  mechanic::ResourceUnit resource;
   const ecs::Entity unit =
-      mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(input), input, resourceTypeId);
-  if (unit.IsAlive()) {
-    inventory->AddResource(resourceTypeId, -_config->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit);
-  }
+      mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(input), input, resourceTypeId, resource);
+  if (unit.IsAlive()) inventory->AddResource(resourceTypeId, -resource.ResourceAmount);
   return unit;
 }
 
@@ -130,7 +129,7 @@ void FinishTransformedResourceOutput::Run() {
     mechanic::InventoryOf(output).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
     output.Get<mechanic::FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
     if (auto* stack = mechanic::FindStack(output)) {
-      mechanic::TransferResource::PutResourceToTargetStorage(*stack, output, product);
+      mechanic::TransferResource::PutResourceToTargetStorage(*stack, output, unit, product);
     }
     product.Set(mechanic::SnapSignal{cycle.CurrentResourceAnimationTarget});
 

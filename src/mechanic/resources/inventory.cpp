@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/content/check.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "mechanic/resources/inventory_settings.h"
 #include "mechanic/resources/storage_roles.h"
@@ -97,11 +98,8 @@ bool InventoryComponent::HasSkillToGather(int resourceId) const {
 }
 
 bool InventoryComponent::FitsTypeLimit(int resourceTypeId, int amount) const {
-  for (const ResourceLimit& limit : resourceStorageLimitsByTypes) {
-    if (limit.resourceTypeId != resourceTypeId) continue;
-    return limit.maxAmount >= int64_t{ResourceAmountOfType(resourceTypeId)} + amount;
-  }
-  return true;
+  const auto* limit = engine::FindBy(resourceStorageLimitsByTypes, &ResourceLimit::resourceTypeId, resourceTypeId);
+  return limit == nullptr || limit->maxAmount >= int64_t{ResourceAmountOfType(resourceTypeId)} + amount;
 }
 
 void InventoryComponent::AddResource(int resourceTypeId, int resourceAmount) {

@@ -18,9 +18,8 @@ void InventorySettingsSetter::Describe(engine::Fields& fields) {
   fields("pileVisualization", pileVisualization);
 }
 
-void InventorySettingsSetter::Validate(engine::ContentCheck& /*check*/) const {
-  Settings();
-}  // a missing preset throws
+// A missing preset throws, which the check reports.
+void InventorySettingsSetter::Validate(engine::ContentCheck& /*check*/) const { Settings(); }
 
 bool InventorySettingsSetter::UseValuesFromConfig() const {
   return useInventoryCapacityFromConfig || useVisualStorageCapacityFromConfig || useMaxStackHeightFromConfig;

@@ -48,21 +48,41 @@ void PileResourceStorageVisualizationComponent::EntityInit(ecs::Entity entity, e
 
 void PileResourceStorageVisualizationComponent::AllocateStorageCell(const ResourceUnit& resourceUnit) {
   if (CellOf(resourceUnit.ResourceGUID)) return;
-  const auto free = std::find_if(_cells.begin(), _cells.end(), [](const auto& cell) { return !cell.ResourceUnit; });
-  PileStorageCell* cell = free != _cells.end() ? &*free : NewCell();
+  PileStorageCell* cell = FirstFreeCell();
+  if (cell == nullptr) cell = NewCell();
   if (cell == nullptr) return;
   cell->ResourceUnit = resourceUnit;
   ++_pileComponents[cell->PileId]->ResourceCount;
+}
+
+int PileResourceStorageVisualizationComponent::Priority(const PileStorageCell& cell) const {
+  if (fillWholePileFirst && MaxPileHeight) return cell.IdxOnPile + cell.PileId * *MaxPileHeight;
+  return cell.IdxOnPile * static_cast<int>(piles.size()) + cell.PileId;
+}
+
+PileStorageCell* PileResourceStorageVisualizationComponent::FirstFreeCell() {
+  PileStorageCell* first = nullptr;
+  for (PileStorageCell& cell : _cells) {
+    if (!cell.ResourceUnit && (first == nullptr || Priority(cell) < Priority(*first))) first = &cell;
+  }
+  return first;
 }
 
 PileStorageCell* PileResourceStorageVisualizationComponent::NewCell() {
   if (_nextPileId >= std::ssize(piles)) return nullptr;
   engine::SceneObject& object = engine::SceneObject::Create(
       fmt::format("pileStorageCell{0}-{1}", _nextPileId, _nextIdxOnPile), &*piles[_nextPileId]);
-  object.SetLocalPosition(engine::kUp * (itemsOnPileYOffset * static_cast<float>(_nextIdxOnPile)));
+  _transformsToInitLate.push_back({object, _nextPileId, _nextIdxOnPile});
   _cells.push_back({_nextPileId, _nextIdxOnPile, object, std::nullopt});
   AdvanceNextCell();
   return &_cells.back();
+}
+
+void PileResourceStorageVisualizationComponent::OnLateUpdate() {
+  for (const LateTransformInit& cell : _transformsToInitLate) {
+    cell.transform->SetLocalPosition(engine::kUp * (itemsOnPileYOffset * static_cast<float>(cell.idxOnPile)));
+  }
+  _transformsToInitLate.clear();
 }
 
 void PileResourceStorageVisualizationComponent::AdvanceNextCell() {

@@ -42,6 +42,13 @@ struct PileStorageCell {
   void ClearCell() { ResourceUnit.reset(); }
 };
 
+// A new cell, which sits at the base of its pile until the late update lifts it to its height.
+struct LateTransformInit {
+  engine::Ref<engine::SceneObject> transform;
+  int pileId = 0;
+  int idxOnPile = 0;
+};
+
 class PileResourceStorageVisualizationComponent final : public IResourceStorageVisualization {
  public:
   std::vector<engine::Ref<engine::SceneObject>> piles;
@@ -59,14 +66,18 @@ class PileResourceStorageVisualizationComponent final : public IResourceStorageV
   void UpdateStorage() override;
 
  private:
+  void OnLateUpdate() override;
+
   std::optional<size_t> CellOf(int resourceGuid) const;
+  int Priority(const PileStorageCell& cell) const;  // the smaller is filled first
+  PileStorageCell* FirstFreeCell();
   PileStorageCell* NewCell();
   void AdvanceNextCell();
 
-  // Made on demand and never removed. They are made in the order of filling, so that is their order here.
-  std::vector<PileStorageCell> _cells;
+  std::vector<PileStorageCell> _cells;  // made on demand, each pile from its base up, and never removed
   int _nextPileId = 0;
   int _nextIdxOnPile = 0;
+  std::vector<LateTransformInit> _transformsToInitLate;
   std::vector<engine::Ref<ResourcePileTagComponent>> _pileComponents;
 };
 

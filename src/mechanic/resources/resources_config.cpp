@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 
 namespace mechanic {
@@ -96,17 +97,13 @@ const ResourceParameters& ResourcesConfig::GetResourceParameters(int inputResour
 }
 
 const InventorySettings& ResourcesConfig::GetInventorySettings(InventoryType inventoryType) const {
-  for (const InventorySettings& settings : inventoriesSettings) {
-    if (settings.inventoryType == inventoryType) return settings;
-  }
-  engine::Fail("{} has no settings for {}", Path(), engine::EnumName(inventoryType));
+  const auto* settings = engine::FindBy(inventoriesSettings, &InventorySettings::inventoryType, inventoryType);
+  if (settings == nullptr) engine::Fail("{} has no settings for {}", Path(), engine::EnumName(inventoryType));
+  return *settings;
 }
 
 const ResourceParameters* ResourcesConfig::FindResource(int resourceTypeId) const {
-  for (const ResourceParameters& resource : resourceParameters) {
-    if (resource.resourceId == resourceTypeId) return &resource;
-  }
-  return nullptr;
+  return engine::FindBy(resourceParameters, &ResourceParameters::resourceId, resourceTypeId);
 }
 
 }  // namespace mechanic

@@ -49,6 +49,13 @@ void SnapperComponent::Squash() const {
   engine::TweenPunchScale(target, AnimationPunchScalePower * strength, kSquashSeconds, 0, 0);
 }
 
+void Unseat(ecs::Entity unitEntity) {
+  unitEntity.Remove<SnapSignal>();  // it may have landed in this very pass, and would be drawn back
+  engine::SceneObject& object = frame::ObjectOf(unitEntity);
+  object.SetParent(nullptr);
+  object.SetLocalScale(engine::kOne);
+}
+
 void SnapResourceToDestination::Run() {
   for (auto [entity, unit, snapper, signal] : _units) {
     // The pile may have sunk since the unit set off for it.

@@ -32,6 +32,9 @@ struct SnapSignal {
   engine::Ref<engine::SceneObject> Destination;
 };
 
+// For a unit that leaves its place: from here on it neither squashes, nor hides, nor ends with its old holder.
+void Unseat(ecs::Entity unitEntity);
+
 class SnapResourceToDestination final : public ecs::RunSystem {
  public:
   void Run() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/find.h"
 #include "mechanic/resources/inventory_settings.h"
 
 namespace mechanic {
@@ -47,8 +48,7 @@ int StackResourceStorage::ResourceAmountOfType(int resourceTypeId) const {
 }
 
 bool StackResourceStorage::HasResourceGuid(int resourceGuid) const {
-  return std::any_of(_resourceStorageOrderStack.rbegin(), _resourceStorageOrderStack.rend(),
-                     [&](const ResourceInInventory& unit) { return unit.resourceGuid == resourceGuid; });
+  return engine::FindBy(_resourceStorageOrderStack, &ResourceInInventory::resourceGuid, resourceGuid) != nullptr;
 }
 
 bool StackResourceStorage::HasSpace() const { return Capacity() == kUnlimited || ResourceCount() < Capacity(); }

@@ -142,9 +142,9 @@ void IdleGameSaveLoader::SetHiredCarrierFlag(int carrierType, bool isHired) {
   State().HiredCarrierFlags.Set(carrierType, isHired);
 }
 
-bool IdleGameSaveLoader::GetTutorialFlag(int tutorialStep) {
-  return ElementOr(State().TutorialFlags, tutorialStep, false);
-}
+const std::vector<bool>& IdleGameSaveLoader::TutorialFlags() { return State().TutorialFlags; }
+
+bool IdleGameSaveLoader::GetTutorialFlag(int tutorialStep) { return ElementOr(TutorialFlags(), tutorialStep, false); }
 
 void IdleGameSaveLoader::SetTutorialFlag(int tutorialStage, bool isCompleted) {
   SetElement(State().TutorialFlags, tutorialStage, isCompleted, false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "mechanic/saveload/serializable_dictionary.h"
 
@@ -40,6 +41,7 @@ struct IdleGameSaveLoader {
   static bool GetHiredCarrierFlag(int carrierTypeId);
   static void SetHiredCarrierFlag(int carrierType, bool isHired);
 
+  static const std::vector<bool>& TutorialFlags();  // by step id
   static bool GetTutorialFlag(int tutorialStep);
   static void SetTutorialFlag(int tutorialStage, bool isCompleted);
 

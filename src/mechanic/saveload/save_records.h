@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/fields.h"
+#include "engine/core/find.h"
 
 namespace mechanic {
 
@@ -86,12 +87,7 @@ struct RecordList {
 
   void Describe(engine::Fields& fields) { fields("items", items); }
 
-  Record* Find(const auto& key) {
-    for (Record& record : items) {
-      if (record.*Key == key) return &record;
-    }
-    return nullptr;
-  }
+  Record* Find(const auto& key) { return engine::FindBy(items, Key, key); }
 
   Record& FindOrAppend(const auto& key) {
     if (Record* record = Find(key)) return *record;

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMostUnitsInAnUnlimitedStack = 1000;  // so that no stored amount can flood the level
 
+// Without a stack the units end as they land, which is what brings the holder's displays up to date.
 int RoomForUnits(ecs::Entity holder) {
-  const auto* storage = holder.Find<ResourceStorage>();
-  if (storage == nullptr) return 0;
-  const int capacity = storage->StorageComponent->Capacity();
+  const IResourceStorage* stack = FindStack(holder);
+  const int capacity = stack != nullptr ? stack->Capacity() : kUnlimited;
   return capacity == kUnlimited ? kMostUnitsInAnUnlimitedStack : capacity;
 }
 

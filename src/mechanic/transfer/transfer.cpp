@@ -3,6 +3,7 @@
 #include "frame/level_entities.h"
 #include "mechanic/resources/debug_printer.h"
 #include "mechanic/resources/piles.h"
+#include "mechanic/resources/snapping.h"
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/transfer/flight.h"
 #include "mechanic/zones/conditions.h"
@@ -15,9 +16,9 @@ using Printer = ArcadeIdleMechanicDebugPrinter;
 
 constexpr float kPlayerSpawnScatter = 0.4F;  // metres, so that paid money doesn't leave in one line
 
-void StackIfPossible(ecs::Entity target, ecs::Entity unitEntity) {
-  if (IResourceStorage* stack = FindStack(target))
-    TransferResource::PutResourceToTargetStorage(*stack, target, unitEntity);
+void StackIfPossible(ecs::Entity target, const ResourceUnit& unit, ecs::Entity unitEntity) {
+  IResourceStorage* stack = FindStack(target);
+  if (stack != nullptr) TransferResource::PutResourceToTargetStorage(*stack, target, unit, unitEntity);
 }
 
 }  // namespace
@@ -52,16 +53,16 @@ void TransferResource::Serve(const ResourceTransferData& request) const {
 
 void TransferResource::MoveStackUnit(const ResourceTransferData& request, IResourceStorage& stack) const {
   const auto& [source, target, type] = request;
-  const ecs::Entity unitEntity = TakeResourceFromStorage(stack, source, type);
+  ResourceUnit unit;
+  const ecs::Entity unitEntity = TakeResourceFromStorage(stack, source, type, unit);
   if (unitEntity.IsNull()) return;
-  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
   InventoryComponent& from = InventoryOf(source);
   InventoryComponent& to = InventoryOf(target);
 
   StartResourceFlyingToStorage(source, target, unitEntity);
   from.AddResource(type, -unit.ResourceAmount);
   if (!SpawnResourceAndSendToDestination::DoNotPutInInventory(target, unit)) {
-    StackIfPossible(target, unitEntity);
+    StackIfPossible(target, unit, unitEntity);
     to.AddResource(type, unit.ResourceAmount);
   }
 
@@ -71,23 +72,20 @@ void TransferResource::MoveStackUnit(const ResourceTransferData& request, IResou
   Printer::PrintInventory(to, *_config, target);
 }
 
-ecs::Entity TransferResource::TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source,
-                                                      int resourceTypeId) {
+ecs::Entity TransferResource::TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source, int resourceTypeId,
+                                                      ResourceUnit& unit) {
+  unit = {};
   const ecs::Entity unitEntity = storage.TakeResourceOfType(resourceTypeId);
-  const auto* unit = unitEntity.Find<ResourceUnit>();
-  if (unit == nullptr) return {};
-  if (IResourceStorageVisualization* piles = FindPiles(source)) piles->DeallocateStorageCell(unit->ResourceGUID);
-
-  // From here on it must neither squash, nor hide, nor end with its old holder.
-  unit->Transform->SetParent(nullptr);
-  unit->Transform->SetLocalScale(engine::kOne);
+  if (!unitEntity.IsAlive()) return {};
+  unit = unitEntity.Get<ResourceUnit>();
+  if (IResourceStorageVisualization* piles = FindPiles(source)) piles->DeallocateStorageCell(unit.ResourceGUID);
+  Unseat(unitEntity);
   return unitEntity;
 }
 
 void TransferResource::PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target,
-                                                  ecs::Entity unitEntity) {
+                                                  const ResourceUnit& unit, ecs::Entity unitEntity) {
   if (!storage.HasSpace()) return;
-  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
   storage.PutResource(unit, unitEntity);
   if (IResourceStorageVisualization* piles = FindPiles(target)) piles->AllocateStorageCell(unit);
 }
@@ -136,7 +134,7 @@ void SpawnResourceAndSendToDestination::Book(const SpawnResource& request, ecs::
   Charge(request.SourceEntity, unit);
   if (DoNotPutInInventory(target, unit)) return;
   if (!request.LoadedResource) inventory->AddResource(unit.ResourceTypeId, unit.ResourceAmount);
-  StackIfPossible(target, unitEntity);
+  StackIfPossible(target, unit, unitEntity);
 }
 
 void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, const ResourceUnit& unit) const {

@@ -51,12 +51,14 @@ class TransferResource final : public ecs::RunSystem {
 
   void Run() override;
 
-  // The newest landed unit of the type, out of the stack and off the pile; the null entity if there is none.
-  // Like the two below, it leaves the counters to the caller.
-  static ecs::Entity TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source, int resourceTypeId);
+  // The newest landed unit of the type, out of the stack and off the pile, and its record in `unit`; the null entity
+  // and a zeroed record if there is none. Like the two below, it leaves the counters to the caller.
+  static ecs::Entity TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source, int resourceTypeId,
+                                             ResourceUnit& unit);
 
   // Lists the unit and gives it a cell, if the stack has room.
-  static void PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target, ecs::Entity unitEntity);
+  static void PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target, const ResourceUnit& unit,
+                                         ecs::Entity unitEntity);
 
   static void StartResourceFlyingToStorage(ecs::Entity source, ecs::Entity target, ecs::Entity unitEntity);
 

@@ -1,16 +1,21 @@
 #include "mechanic/upgrades/screen_closing.h"
 
+#include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 
 namespace mechanic {
 
 void CloseScreenButtonComponent::Describe(engine::Fields& fields) { fields("button", button); }
 
+void CloseScreenButtonComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(engine::OrOwn(button, *this), *this, "button");
+}
+
 void CloseScreenButtonComponent::Init(ecs::World& /*world*/, ecs::Entity screen) {
   _entity = screen;
   screen.Get<CloseScreenButtonTag>();
-  if (!button) button = Owner().RequireComponent<engine::Button>();
-  button->Clicked.Subscribe(*this, [this] { Click(); });
+  engine::OrOwn(button, *this)->Clicked.Subscribe(*this, [this] { Click(); });
 }
 
 void CloseScreenButtonComponent::Click() const { _entity.Get<ButtonClickSignal>(); }

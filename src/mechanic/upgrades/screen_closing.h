@@ -24,6 +24,7 @@ class CloseScreenButtonComponent final : public shell::AUIEntity {
   engine::Ref<engine::Button> button;  // the button of its own object if not set
 
   void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
   void Init(ecs::World& world, ecs::Entity screen) override;
   void Click() const;
 

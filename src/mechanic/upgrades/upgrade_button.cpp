@@ -54,7 +54,11 @@ void UpgradeButtonComponent::OnUpdate() {
 
 void UpgradeButtonComponent::UpdateButtonView() {
   _isCompleted = UpgradesData::GetCurrentLevel(upgradeId) + 1 > UpgradesData::GetMaxLevel(upgradeId);
-  _isCompleted ? ToggleCompleteView() : ShowPrice();
+  if (_isCompleted) {
+    ToggleCompleteView();
+  } else {
+    ShowPrice();
+  }
   UpdateDescriptionText(_isCompleted);
 }
 

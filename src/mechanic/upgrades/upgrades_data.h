@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ecs/ecs.h"
@@ -10,6 +12,25 @@
 namespace mechanic {
 
 inline constexpr int kNoUpgrade = -1;
+
+struct StaticData {
+  // Labels for upgrade ids, as a designer would pick them from a list.
+  static constexpr std::pair<std::string_view, int> UpgradeTypes[] = {
+      {"None", kNoUpgrade},
+      {"PlayerCapacity", 0},
+      {"MinesUpgrade", 7},
+      {"AddWoodCarrier", 10},
+      {"AddStoneCarrier", 11},
+      {"AddMinesCarrier", 12},
+      {"PlayerMiningSpeed", 20},
+      {"WoodCutterCapacity", 30},
+      {"WoodCutterProcessingSpeed", 31},
+      {"CementMixerCapacity", 40},
+      {"CementMixerProcessingSpeed", 41},
+      {"FurnaceCapacity", 50},
+      {"FurnaceProcessingSpeed", 51},
+  };
+};
 
 struct UpgradesParameters {
   int upgradeId = 0;

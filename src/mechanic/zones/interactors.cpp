@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 
 namespace mechanic {
 
@@ -16,14 +18,12 @@ void ZoneInteractorComponent::EntityInit(ecs::Entity entity, ecs::World& /*world
 
 void ColliderRef::Describe(engine::Fields& fields) { fields("objectCollider", objectCollider); }
 
-void ColliderRef::Validate(engine::ContentCheck& /*check*/) const { Chosen(); }  // throws if there is none
-
-void ColliderRef::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
-  entity.Set(ColliderComponent{Chosen()});
+void ColliderRef::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(engine::OrOwn(objectCollider, *this), *this, "objectCollider");
 }
 
-engine::Collider& ColliderRef::Chosen() const {
-  return objectCollider ? *objectCollider : Owner().RequireComponent<engine::Collider>();
+void ColliderRef::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
+  entity.Set(ColliderComponent{engine::OrOwn(objectCollider, *this)});
 }
 
 float PhysicsExtensions::GetScaledRadius(const engine::SphereCollider& sphere) {

@@ -37,9 +37,6 @@ class ColliderRef final : public frame::ViewComponent {
   void Describe(engine::Fields& fields) override;
   void Validate(engine::ContentCheck& check) const override;
   void EntityInit(ecs::Entity entity, ecs::World& world, bool parentOnScene) override;
-
- private:
-  engine::Collider& Chosen() const;
 };
 
 struct PhysicsExtensions {

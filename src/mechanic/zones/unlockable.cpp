@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/check.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "mechanic/resources/ui_helpers.h"
 #include "mechanic/resources/unit.h"
@@ -34,10 +35,7 @@ const UnlockableParameters& UnlockablesConfig::GetUnlockableParameters(int unloc
 }
 
 const UnlockableParameters* UnlockablesConfig::Find(int unlockableId) const {
-  for (const UnlockableParameters& parameters : unlockableParameters) {
-    if (parameters.unlockableId == unlockableId) return &parameters;
-  }
-  return nullptr;
+  return engine::FindBy(unlockableParameters, &UnlockableParameters::unlockableId, unlockableId);
 }
 
 void UnlockProgressComponent::Describe(engine::Fields& fields) {
@@ -70,7 +68,11 @@ void UnlockProgressComponent::EntityInit(ecs::Entity entity, ecs::World& /*world
   InitResourceIcon(parameters);
   InitInventory(parameters);
   LoadUnlockableProgress();
-  _remainingCost != 0 ? Lock() : ToggleUnlockable(true);
+  if (_remainingCost != 0) {
+    Lock();
+  } else {
+    ToggleUnlockable(true);
+  }
 }
 
 void UnlockProgressComponent::InitResourceIcon(const UnlockableParameters& parameters) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/check.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "mechanic/resources/storage_roles.h"
 
@@ -33,10 +34,10 @@ void InteractiveZonesConfig::Describe(engine::Fields& fields) {
 }
 
 const InteractionParameters& InteractiveZonesConfig::GetInteractionParameters(int interactiveZoneType) const {
-  for (const InteractionParameters& parameters : interactionParameters) {
-    if (parameters.interactiveZoneType == interactiveZoneType) return parameters;
-  }
-  engine::Fail("{} has no entry for the zone type {}", Path(), interactiveZoneType);
+  const auto* entry =
+      engine::FindBy(interactionParameters, &InteractionParameters::interactiveZoneType, interactiveZoneType);
+  if (entry == nullptr) engine::Fail("{} has no entry for the zone type {}", Path(), interactiveZoneType);
+  return *entry;
 }
 
 void InteractiveZoneTemplate::Describe(engine::Fields& fields) {

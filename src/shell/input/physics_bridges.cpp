@@ -2,31 +2,22 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 
 namespace shell {
 
 void RigidbodyRef::Describe(engine::Fields& fields) { fields("rb", _rb); }
 
-void RigidbodyRef::Validate(engine::ContentCheck& check) const { check.ExpectSet(Body(), *this, "rb"); }
+void RigidbodyRef::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(engine::OrOwn(_rb, *this), *this, "rb");
+}
 
 void RigidbodyRef::EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) {
-  ecsEntity.Set(RigidbodyComponent{Body()});
-}
-
-engine::Ref<engine::Rigidbody> RigidbodyRef::Body() const {
-  return _rb ? _rb.Get() : Owner().GetComponent<engine::Rigidbody>();
-}
-
-void TriggerListener::EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) {
-  Entity = ecsEntity;
+  ecsEntity.Set(RigidbodyComponent{engine::OrOwn(_rb, *this)});
 }
 
 void TriggerListener::OnTriggerEnter(engine::Collider& other) {
   if (Entity.IsAlive()) Entity.Set(Triggered{other, frame::EntityOf(other.Owner())});
-}
-
-void CollisionListener::EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) {
-  Entity = ecsEntity;
 }
 
 void CollisionListener::OnCollisionEnter(const engine::Collision& collision) {

@@ -30,24 +30,16 @@ class RigidbodyRef final : public frame::ViewComponent {
   void EntityInit(ecs::Entity ecsEntity, ecs::World& ecsWorld, bool parentOnScene) override;
 
  private:
-  engine::Ref<engine::Rigidbody> Body() const;
-
   engine::Ref<engine::Rigidbody> _rb;  // the body of its own object if not set
 };
 
-class TriggerListener final : public frame::ViewComponent, public engine::ContactListener {
+class TriggerListener final : public frame::EntityListener, public engine::ContactListener {
  public:
-  ecs::Entity Entity;
-
-  void EntityInit(ecs::Entity ecsEntity, ecs::World& ecsWorld, bool parentOnScene) override;
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-class CollisionListener final : public frame::ViewComponent, public engine::ContactListener {
+class CollisionListener final : public frame::EntityListener, public engine::ContactListener {
  public:
-  ecs::Entity Entity;
-
-  void EntityInit(ecs::Entity ecsEntity, ecs::World& ecsWorld, bool parentOnScene) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 };
 

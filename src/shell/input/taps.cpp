@@ -30,12 +30,8 @@ void TapTrackerSystem::Run() {
   }
 }
 
-void UPointerListener::EntityInit(ecs::Entity ecsEntity, ecs::World& /*ecsWorld*/, bool /*parentOnScene*/) {
-  _entity = ecsEntity;
-}
-
 void UPointerListener::OnPointerDown(const engine::PointerEvent& /*event*/) {
-  if (_entity.IsAlive()) _entity.Get<PointerDown>();
+  if (Entity.IsAlive()) Entity.Get<PointerDown>();
 }
 
 std::unique_ptr<ecs::SystemGroup> UserInputSystems::GetSystems(ecs::World& world, ecs::SystemGroup& endFrame,

@@ -30,13 +30,9 @@ class TapTrackerSystem final : public ecs::RunSystem {
   ecs::Filter<OnScreenHold> _hold{this};
 };
 
-class UPointerListener final : public frame::ViewComponent, public engine::IPointerDownHandler {
+class UPointerListener final : public frame::EntityListener, public engine::IPointerDownHandler {
  public:
-  void EntityInit(ecs::Entity ecsEntity, ecs::World& ecsWorld, bool parentOnScene) override;
   void OnPointerDown(const engine::PointerEvent& event) override;
-
- private:
-  ecs::Entity _entity;
 };
 
 // The tap tracker, in a group named after the asset.

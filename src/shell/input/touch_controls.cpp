@@ -75,6 +75,19 @@ TouchControls::TouchControls()
       _touch(_asset.FindActionMap("Touch")),
       _keyboard(_asset.FindActionMap("Keyboard")) {}
 
+std::vector<engine::InputAction*> TouchControls::Actions() const {
+  return {&_touch.TouchPosition(), &_touch.TouchPress(), &_touch.TouchPhase(), &_keyboard.KeyboardMove()};
+}
+
+bool TouchControls::Contains(const engine::InputAction& action) const { return FindAction(action.Name()) == &action; }
+
+engine::InputAction* TouchControls::FindAction(std::string_view name) const {
+  for (engine::InputAction* action : Actions()) {
+    if (action->Name() == name) return action;
+  }
+  return nullptr;
+}
+
 TouchControls* TouchControlsView::TouchControls() {
   const auto signals = engine::Global<TouchControlsState>().Current.lock();
   return signals ? &signals->Controls : nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -76,6 +77,11 @@ class TouchControls {
   engine::InputActionAsset& Asset() { return _asset; }
   TouchActions& Touch() { return _touch; }
   KeyboardActions& Keyboard() { return _keyboard; }
+
+  std::vector<engine::InputAction*> Actions() const;  // in the order of the definition
+  bool Contains(const engine::InputAction& action) const;
+  engine::InputAction* FindAction(std::string_view name) const;  // null if there is none
+
   void Enable() { _asset.Enable(); }
   void Disable() { _asset.Disable(); }
 

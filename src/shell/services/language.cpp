@@ -13,9 +13,9 @@ namespace {
 std::string LanguageNamed(std::string_view codeOrName) {
   std::string name;
   for (const unsigned char letter : engine::Trim(codeOrName)) name += static_cast<char>(std::tolower(letter));
-  if (name == LanguageStrings::Ru) return std::string(LanguageStrings::Russian);
-  if (name == LanguageStrings::Es) return std::string(LanguageStrings::Spanish);
-  if (name == LanguageStrings::En) return std::string(LanguageStrings::English);
+  for (const auto& [language, code] : LocalizationConfig::LanguagePrefixes) {
+    if (name == code) return std::string(language);
+  }
   if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
   return name;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/localization/localization.h"
@@ -21,6 +22,13 @@ struct LanguageStrings {
 
 class LocalizationConfig final : public engine::Asset {
  public:
+  // The languages that have a code, each with its code.
+  static constexpr std::pair<std::string_view, std::string_view> LanguagePrefixes[] = {
+      {LanguageStrings::Russian, LanguageStrings::Ru},
+      {LanguageStrings::English, LanguageStrings::En},
+      {LanguageStrings::Spanish, LanguageStrings::Es},
+  };
+
   std::string languageInEditorPlayMode{LanguageStrings::En};
 
   void Describe(engine::Fields& fields) override;

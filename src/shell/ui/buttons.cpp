@@ -2,16 +2,10 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 #include "engine/tween/tween.h"
 
 namespace shell {
-namespace {
-
-engine::Ref<ButtonWithPointerEvents> OrOwn(engine::Ref<ButtonWithPointerEvents> button, const engine::Component& user) {
-  return button ? button.Get() : user.Owner().GetComponent<ButtonWithPointerEvents>();
-}
-
-}  // namespace
 
 void ButtonWithPointerEvents::OnPointerDown(const engine::PointerEvent& event) {
   Button::OnPointerDown(event);
@@ -45,12 +39,12 @@ void ButtonPressScaler::Describe(engine::Fields& fields) {
 }
 
 void ButtonPressScaler::Validate(engine::ContentCheck& check) const {
-  check.ExpectSet(OrOwn(button, *this), *this, "button");
+  check.ExpectSet(engine::OrOwn(button, *this), *this, "button");
   check.ExpectSet(buttonContentTransform, *this, "buttonContentTransform");
 }
 
 void ButtonPressScaler::OnCreate() {
-  button = OrOwn(button, *this);
+  button = engine::OrOwn(button, *this);
   button->OnDown.Subscribe(*this, [this] { SetPressedScale(); });
   button->OnUp.Subscribe(*this, [this] { SetNormalScale(); });
   _normalScale = buttonContentTransform->LocalScale();
@@ -75,11 +69,11 @@ void ButtonSubGraphicsColorer::Describe(engine::Fields& fields) {
 }
 
 void ButtonSubGraphicsColorer::Validate(engine::ContentCheck& check) const {
-  check.ExpectSet(OrOwn(button, *this), *this, "button");
+  check.ExpectSet(engine::OrOwn(button, *this), *this, "button");
 }
 
 void ButtonSubGraphicsColorer::OnCreate() {
-  button = OrOwn(button, *this);
+  button = engine::OrOwn(button, *this);
   button->OnDown.Subscribe(*this, [this] { ColorSubSpritesPressed(); });
   button->OnUp.Subscribe(*this, [this] { ColorSubSpritesDepressed(); });
   button->OnEnter.Subscribe(*this, [this] { ColorSubSpritesHovered(); });

@@ -2,6 +2,7 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/scene/or_own.h"
 
 namespace shell {
 
@@ -20,9 +21,7 @@ void WordEventButton::OnCreate() {
   });
 }
 
-engine::Ref<engine::Button> WordEventButton::GetButton() const {
-  return _button ? _button.Get() : Owner().GetComponent<engine::Button>();
-}
+engine::Ref<engine::Button> WordEventButton::GetButton() const { return engine::OrOwn(_button, *this); }
 
 void ShowScreenButton::Describe(engine::Fields& fields) {
   WordEventButton::Describe(fields);

@@ -6,6 +6,7 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 
 namespace shell {
@@ -28,8 +29,8 @@ void ScreenCollectionLayer::Validate(engine::ContentCheck& check) const {
 }
 
 engine::Ref<engine::Template> ScreenCollectionLayer::GetScreen(int id) const {
-  const auto entry = std::find_if(Screens.begin(), Screens.end(), [id](const auto& screen) { return screen.ID == id; });
-  return entry != Screens.end() ? entry->Screen : nullptr;
+  const ScreenIDEntry* entry = engine::FindBy(Screens, &ScreenIDEntry::ID, id);
+  return entry != nullptr ? entry->Screen : nullptr;
 }
 
 void ScreensCollection::Describe(engine::Fields& fields) { fields("Layers", Layers); }

@@ -27,8 +27,8 @@ void AScreenSwitcher::HideNext(int current) {
 }
 
 void AScreenSwitcher::OnMessage(std::string_view message) {
-  if (message == "Show") Show(0);
-  if (message == "Hide") Hide(0);
+  if (message == "Show") Show();
+  if (message == "Hide") Hide();
 }
 
 void InstantSwitcher::Show(int current) {

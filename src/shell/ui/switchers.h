@@ -24,7 +24,10 @@ class AScreenSwitcher : public engine::Component {
   virtual void ShowNext(int current);
   virtual void HideNext(int current);
 
-  void OnMessage(std::string_view message) override;  // "Show" or "Hide", as the first of its chain
+  // As the first of its chain. Content calls these two by message.
+  void Show() { Show(0); }
+  void Hide() { Hide(0); }
+  void OnMessage(std::string_view message) override;
 
  protected:
   void LockChain() { _uiScreen->LockSwithcer(*this); }

@@ -1,6 +1,7 @@
 #include "app/mechanic/yard_test.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/text.h"
 #include "mechanic/saveload/packed_preferences.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/upgrades/store.h"
@@ -152,6 +153,22 @@ TEST_F(SaveTest, TheNineKeysKeepTheirStoredForm) {
   EXPECT_EQ(Held("In", kStone), 2);
   EXPECT_EQ(Stacked("In", kStone), 2);
   EXPECT_EQ(IdleGameSaveLoader::GetFreeInventoryIdByPrefix("client"), 5);
+}
+
+TEST_F(SaveTest, ACounterShowsWhatWasLoadedEvenWithoutAStack) {
+  UseLevel(R"(
+children:
+  - name: Tally
+    template: zones/Zone
+    components:
+      - InventoryComponent: {fixedInventoryId: tally, shouldSaveInventory: true}
+      - InventoryResourceCounterComponent: {attachedInventory: ., currentCountText: Count}
+    children: [{name: Counter, template: zones/Counter}])");
+  IdleGameSaveLoader::SetInventory("tally", {{{kWood, 3}}});
+  IdleGameSaveLoader::Save(false);
+  Play();
+  EXPECT_EQ(ObjectNamed("Tally").FindDescendant("Count")->RequireComponent<engine::Text>().GetText(), "3");
+  EXPECT_EQ(Count<ResourceUnit>(), 0);
 }
 
 TEST_F(SaveTest, StoredValuesThatMakeNoSenseAreTamed) {

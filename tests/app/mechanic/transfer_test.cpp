@@ -1,5 +1,6 @@
 #include "mechanic/transfer/transfer.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "mechanic/resources/debug_printer.h"
 #include "mechanic/resources/piles.h"
+#include "mechanic/resources/snapping.h"
 #include "mechanic/transfer/flight.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/npc_records.h"
@@ -58,6 +60,59 @@ TEST_F(TransferTest, AUnitIsCountedWhenItSetsOffAndShownWhenItLands) {
   EXPECT_EQ(CounterOf("In"), "3");
   EXPECT_TRUE(InventoryOf(EntityNamed("Walker")).IsEmpty());
   ExpectTidyPiles("In");
+}
+
+TEST_F(TransferTest, AUnitThatIsTakenInThePassOfItsLandingIsNotDrawnBack) {
+  const ecs::Entity shelf = EntityNamed("In");
+  Give(shelf, kWood, 1);
+  const ecs::Entity landed = ecs::Filter<ResourceUnit>(World()).First();
+  landed.Set(SnapSignal{FindCell(shelf, landed.Get<ResourceUnit>())});
+
+  ResourceUnit unit;
+  ASSERT_EQ(TransferResource::TakeResourceFromStorage(*FindStack(shelf), shelf, kWood, unit), landed);
+  Step();
+  EXPECT_EQ(unit.Transform->Parent(), nullptr);
+
+  EXPECT_TRUE(TransferResource::TakeResourceFromStorage(*FindStack(shelf), shelf, kWood, unit).IsNull());
+  EXPECT_EQ(unit.ResourceGUID, 0);
+}
+
+TEST_F(TransferTest, CellsFillByLayerOrByPileAndAFreedOneIsUsedFirst) {
+  const auto nextCellsOf = [](std::string_view holder, bool fillWholePileFirst) {
+    auto& layout = ObjectNamed(holder).RequireComponent<PileResourceStorageVisualizationComponent>();
+    layout.piles.resize(3);
+    layout.fillWholePileFirst = fillWholePileFirst;
+    layout.MaxPileHeight = 2;
+    for (int guid = 1; guid <= 4; ++guid) layout.AllocateStorageCell({.ResourceGUID = guid});
+    layout.DeallocateStorageCell(3);
+    layout.DeallocateStorageCell(2);
+    std::string cells;
+    for (int guid = 5; guid <= 9; ++guid) {
+      layout.AllocateStorageCell({.ResourceGUID = guid});
+      const auto cell = layout.GetResourceStorageTransform(guid);
+      cells += (cell ? cell->Name().substr(std::strlen("pileStorageCell")) : "none") + " ";
+    }
+    return cells;
+  };
+  EXPECT_EQ(nextCellsOf("In", false), "1-0 2-0 1-1 2-1 0-2 ");
+  EXPECT_EQ(nextCellsOf("Out", true), "0-1 1-0 2-0 2-1 none ");
+}
+
+TEST_F(TransferTest, AnInventoryKeepsItsLimitsAndNeverCountsBelowZero) {
+  InventoryComponent& inventory = InventoryOf(EntityNamed("Hand"));
+  inventory.resourceStorageLimitsByTypes = {{kWood, 4}};
+  inventory.AddResource(kWood, 3);
+  EXPECT_TRUE(inventory.HasSpaceFor(kWood, 1));
+  EXPECT_FALSE(inventory.HasSpaceFor(kWood, 2));
+  EXPECT_TRUE(inventory.HasSpaceFor(kStone, 3));
+
+  inventory.AddResource(kStone, 5);
+  EXPECT_EQ(inventory.ResourceAmount(), 6);
+  EXPECT_FALSE(inventory.HasSpaceFor(kMoney, 1));  // only the player has a wallet
+
+  inventory.AddResource(kStone, -7);
+  EXPECT_EQ(inventory.ResourceAmountOfType(kStone), 0);
+  EXPECT_THAT(EntityNamed("Hand").Get<LostResourceSignal>().ResourceAmounts, ElementsAre(-7));
 }
 
 TEST_F(TransferTest, AFlightArcsToHalfItsControlHeight) {

@@ -1,0 +1,15 @@
+// Looking a record up in a list by one of its members.
+#pragma once
+
+#include <algorithm>
+
+namespace engine {
+
+// The first record whose `member` equals `key`, or null: `FindBy(screens, &ScreenIDEntry::ID, id)`.
+template <class List, class Member, class Key>
+auto* FindBy(List& records, Member member, const Key& key) {
+  const auto found = std::find_if(records.begin(), records.end(), [&](auto& record) { return record.*member == key; });
+  return found != records.end() ? &*found : nullptr;
+}
+
+}  // namespace engine
