@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/save_folder.h"
 
 namespace sdk {
 namespace {
@@ -104,7 +105,8 @@ void LocalAnalytics::Flush() {
   std::ofstream file(_folder / kFileName, std::ios::binary | std::ios::app);
   file << std::exchange(_pending, {}) << std::flush;
   const bool wasFailing = std::exchange(_isFailing, !file);
-  if (_isFailing && !wasFailing) engine::LogWarning("Analytics events cannot be written to {}", _folder.string());
+  if (_isFailing && !wasFailing)
+    engine::Saves().ReportWriteFailure((_folder / kFileName).string() + " cannot be written");
 }
 
 void LocalAnalytics::Record(const Node& event) {

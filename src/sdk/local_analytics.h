@@ -24,7 +24,8 @@ class LocalAnalytics final : public IAnalyticsService {
   void Send(const AdEvent& event) override;
   void Send(const BusinessEvent& event) override;
 
-  // Appends the events that were sent since the last time. If that fails they are dropped.
+  // Appends the events that were sent since the last time. If that fails they are dropped, and the save folder
+  // reports it.
   void Flush();
 
  protected:

@@ -59,7 +59,7 @@ TEST_F(LocalAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnce) {
     service.Send(DesignEvent{"lost"});
     Step();
   }
-  EXPECT_THAT(TakeLog(engine::LogLevel::Warning), SizeIs(1));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 }  // namespace
