@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr float kShortestLength = 0.01F;
+
 // In the order of AnimatedProperty.
 constexpr std::array<std::string_view, 7> kPropertyNames{"offset", "rotation", "scale", "active",
                                                          "color",  "alpha",    "fill"};
@@ -58,7 +60,7 @@ void AnimationClip::Read(const Node& document, Reader& reader) {
     fields("tracks", tracks);
     fields("events", events);
   });
-  if (_length <= 0) document.Fail("a clip's length must be above 0");
+  if (_length < kShortestLength) document.Fail("a clip's length must be at least 0.01");
 
   for (const Node& object : tracks.Entries()) reader.Attempt([&] { ReadTracksOf(object, reader); });
   for (const Node& event : events.Entries()) _events.push_back({ReadTime(event, reader), event.AsText()});

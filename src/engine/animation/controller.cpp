@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr float kHighestSpeed = 100;
+
 // In the order of their enumerations.
 constexpr std::array<std::string_view, 4> kKindNames{"float", "int", "bool", "trigger"};
 constexpr std::array<std::string_view, 4> kTestNames{"==", "!=", "<", ">"};
@@ -103,6 +105,7 @@ class GraphReader {
       map.Fail("a state has either `clip`, or `clips` and `blendBy`");
     }
     if (isBlend) state.BlendParameter = ParameterOf(*blendBy.Value);
+    if (state.Speed > kHighestSpeed) map.Fail("a state's `speed` must be at most 100");
     if (speedParameter.Value != nullptr) state.SpeedParameter = ParameterOf(*speedParameter.Value);
     if (clip.Value != nullptr) state.Motions.push_back(ReadMotion(*clip.Value, 0));
     for (const Node& item : clips.Entries()) state.Motions.push_back(ReadMotion(item, ReadNumericKey(item, _reader)));

@@ -16,12 +16,24 @@ bool Parse(std::string_view text, T& value, Base... base) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
+// Within these limits the code that uses content can multiply and divide its numbers without overflow.
+template <class T>
+void CheckMagnitude(const Node& node, T value) {
+  constexpr double kLargest = std::is_integral_v<T> ? 1'000'000 : 100'000;
+  constexpr double kSmallest = 0.000'001;
+  const double magnitude = std::abs(static_cast<double>(value));
+  if (magnitude > kLargest) node.Fail(fmt::format("the number is beyond {}", kLargest));
+  if (magnitude > 0 && magnitude < kSmallest) node.Fail("the number is too near 0");
+}
+
 template <class T>
 T ReadNumber(const Node& node) {
   T value{};
   if (node.Type != Node::Kind::Plain || !Parse(node.Text, value) || !std::isfinite(static_cast<double>(value))) {
     node.Fail(std::is_integral_v<T> ? "expected a whole number within range" : "expected a number");
   }
+  // Seeds are unsigned, and a saved record comes from no content file.
+  if (std::is_signed_v<T> && node.Where.File != nullptr) CheckMagnitude(node, value);
   return value;
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTiles = 4096;
+constexpr float kFarthestTile = 200;  // from the origin
 constexpr int kMaxTilePolygons = 1024;
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxCorridor = 1024;
@@ -97,6 +98,11 @@ struct NavMesh::Tiles {
     for (const BakeSolid::Role use : {BakeSolid::Role::Floor, BakeSolid::Role::Blocker}) {
       for (const BakeSolid* solid : solids) {
         if (solid->Use != use || solid->Box.IsEmpty()) continue;
+        const Vec3 tiles =
+            (glm::max(glm::abs(solid->Box.Min), glm::abs(solid->Box.Max)) + margin) / Settings.TileSize();
+        if (!(tiles.x < kFarthestTile && tiles.z < kFarthestTile)) {
+          throw std::runtime_error("A collider reaches too far for a navigation mesh");
+        }
         for (int x = index(solid->Box.Min.x - margin); x <= index(solid->Box.Max.x + margin); ++x) {
           for (int z = index(solid->Box.Min.z - margin); z <= index(solid->Box.Max.z + margin); ++z) {
             if (use == BakeSolid::Role::Floor || shares.contains({x, z})) shares[{x, z}].push_back(solid);

@@ -46,8 +46,9 @@ void NavMeshSurface::Describe(Fields& fields) {
 }
 
 void NavMeshSurface::Validate(ContentCheck& check) const {
-  check.Expect(settings.CellSize >= 0.05F, *this, "`cellSize` must be at least 0.05");
+  check.Expect(settings.CellSize >= 0.05F && settings.CellSize <= 1, *this, "`cellSize` must be from 0.05 to 1");
   check.Expect(settings.AgentRadius >= 0 && settings.AgentHeight > 0, *this, "the agent's size must be positive");
+  check.Expect(settings.AgentRadius <= 2, *this, "`agentRadius` must be at most 2");
   for (const Collider* collider : Owner().GetComponentsInChildren<Collider>(Search::IncludeInactive)) {
     const bool isBox = dynamic_cast<const BoxCollider*>(collider) != nullptr;
     check.Expect(isBox || !IsOn(*collider, stairsLayers), *collider, "stairs must be a BoxCollider");

@@ -10,6 +10,12 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+constexpr float kShortestDuration = 0.01F;
+constexpr float kMostParticles = 5000;  // of one emitter, alive at once
+
+}  // namespace
 
 struct ParticleSystem::Roster : LiveList<ParticleSystem> {
   Roster() : LiveList(Phases().Particles, &ParticleSystem::Step) {}
@@ -25,11 +31,16 @@ void ParticleSystem::Describe(Fields& fields) {
 }
 
 void ParticleSystem::Validate(ContentCheck& check) const {
-  check.Expect(duration > 0, *this, "`duration` must be above 0");
+  check.Expect(duration >= kShortestDuration, *this, "`duration` must be at least 0.01");
   for (const ParticleEmitter& emitter : emitters) {
     check.ExpectSet(emitter.model, *this, "model");
     check.Expect(emitter.count > 0 || emitter.rate > 0, *this, "an emitter needs a `count` or a `rate`");
-    check.Expect(emitter.delay < duration, *this, "an emitter's `delay` must end within the `duration`");
+    check.Expect(emitter.delay >= 0 && emitter.delay < duration, *this,
+                 "an emitter's `delay` must end within the `duration`");
+    const float life = std::max(emitter.life.Max, 1.0F);
+    const float bursts = loop ? std::ceil(life / duration) : 1;
+    check.Expect(static_cast<float>(emitter.count) * bursts <= kMostParticles && emitter.rate * life <= kMostParticles,
+                 *this, "an emitter makes too many particles");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/check.h"
@@ -18,10 +19,22 @@ namespace {
 constexpr int kMostSides = 64;
 constexpr int kMostCopies = 10'000;  // of one piece
 constexpr float kSmallestFacet = 0.1F;
+constexpr float kMostLawnFacets = 50'000;
+constexpr float kMostCurveFacets = 1000;
+constexpr std::size_t kMostTriangles = 200'000;  // of one model; copies of models within models multiply
 
 void Check(bool condition, const Node& piece, std::string_view key, std::string_view rule) {
   const Node* field = piece.Find(key);
   if (!condition) (field ? *field : piece).Fail(fmt::format("`{}` {}", key, rule));
+}
+
+bool HasTooManyFacets(const Shape& shape) {
+  if (shape.kind == ShapeKind::lawn) {
+    return std::ceil(shape.size.x / shape.facet) * std::ceil(shape.size.z / shape.facet) > kMostLawnFacets;
+  }
+  float length = 0;
+  for (std::size_t i = 1; i < shape.points.size(); ++i) length += glm::distance(shape.points[i - 1], shape.points[i]);
+  return length / shape.facet > kMostCurveFacets;
 }
 
 void CheckShape(const Node& node, const Shape& shape) {
@@ -36,6 +49,7 @@ void CheckShape(const Node& node, const Shape& shape) {
   Check(shape.facet >= kSmallestFacet, node, "facet", fmt::format("must be at least {}", kSmallestFacet));
   Check(shape.kind != ShapeKind::patch || shape.points.size() >= 3, node, "points", "must be three or more");
   Check(shape.kind != ShapeKind::trail || shape.points.size() >= 2, node, "points", "must be two or more");
+  Check(!HasTooManyFacets(shape), node, "facet", "is too small for a shape this large");
   Check(shape.width > 0, node, "width", "must be above 0");
 }
 
@@ -130,7 +144,12 @@ const Mesh& Model::GetMesh() const {
   if (_mesh) return *_mesh;
   if (_isMerging) throw ContentError(Source(), "the model contains itself");
   _isMerging = true;
-  _mesh = Merge(&Model::GetMesh);
+  try {
+    _mesh = Merge(&Model::GetMesh);
+  } catch (const ContentError&) {
+    _isMerging = false;
+    throw;
+  }
   _isMerging = false;
   return *_mesh;
 }
@@ -140,7 +159,11 @@ Mesh Model::Merge(const std::function<const Mesh&(const Model&)>& meshOf) const 
   for (const ModelPiece& piece : shapes) {
     const Mesh shape = piece.model ? Mesh{} : BuildShape(piece.shape);
     const Mesh& mesh = piece.model ? meshOf(*piece.model) : shape;
-    for (const Mat4& placement : piece.Placements()) merged.Append(mesh, placement, piece.recolor);
+    const std::vector<Mat4> placements = piece.Placements();
+    if (merged.TriangleCount() + mesh.TriangleCount() * placements.size() > kMostTriangles) {
+      throw ContentError(Source(), fmt::format("the model has more than {} triangles", kMostTriangles));
+    }
+    for (const Mat4& placement : placements) merged.Append(mesh, placement, piece.recolor);
   }
   return merged;
 }

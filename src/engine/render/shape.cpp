@@ -162,7 +162,8 @@ Mesh BuildSolid(const Shape& shape) {
 }  // namespace
 
 float ShapeNoise(Vec3 point, int seed, int channel) {
-  const Int3 cell = glm::round(point * 4096.0F);
+  constexpr float kFarthest = 100'000;  // metres; keeps the cell within an int
+  const Int3 cell = glm::round(glm::clamp(point, -kFarthest, kFarthest) * 4096.0F);
   std::uint32_t hash = 0x811c9dc5;
   for (const int value : {cell.x, cell.y, cell.z, seed, channel}) {
     hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x9e3779b1;

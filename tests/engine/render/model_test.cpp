@@ -61,6 +61,9 @@ TEST_F(ModelTest, MistakesAreReportedWithTheirPlace) {
            {"{shape: cone, color: grass, sides: 2}", "`sides` must be from 3"},
            {"{shape: box, color: grass, size: [1, 0, 1]}", "`size` must be above 0"},
            {"{shape: box, color: grass, repeat: {count: [2000, 2000, 2000]}}", "copies"},
+           {"{shape: lawn, color: grass, size: 9999}", "`facet` is too small"},
+           {"{shape: trail, color: grass, points: [[0, 0], [9999, 0]]}", "`facet` is too small"},
+           {"{shape: sphere, color: grass, ring: {count: 9999}}", "triangles"},
        }) {
     const auto load = [&, piece = piece] { MeshOf(piece); };
     EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
