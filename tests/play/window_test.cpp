@@ -3,14 +3,20 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
+#include "app/types.h"
 #include "engine/device/main_loop.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/queries.h"
+#include "frame/view.h"
+#include "game/states/game_config.h"
 #include "support/process.h"
+#include "tools/playtest/player.h"
+#include "tools/playtest/state.h"
 
 namespace {
 
@@ -18,7 +24,7 @@ using namespace engine;
 using namespace support;
 using namespace testing;
 
-constexpr double kPatience = 30;  // seconds
+constexpr double kPatience = 60;  // seconds
 constexpr const char* kOneLine = "orvendale: [^\n]+\n";
 
 class WindowTest : public EngineTest {
@@ -41,9 +47,33 @@ class WindowTest : public EngineTest {
     return Xdotool("search --sync --onlyvisible --name Orvendale " + commands);
   }
 
-  std::vector<std::string> Game() const {
-    return {BuiltProgram("orvendale"), "--save-dir", options.SaveDir,    "--content",
-            FixtureDir("buttons"),     "--content",  ProjectContentDir()};
+  std::vector<std::string> Game() const { return {BuiltProgram("orvendale"), "--save-dir", options.SaveDir}; }
+
+  // Each deed, a command of xdotool, is done when the one before has had its effect.
+  struct Deed {
+    std::function<std::string()> Command;
+    std::function<bool()> HasHadEffect;
+  };
+
+  static Deed Do(std::string command, std::function<bool()> hasHadEffect) {
+    return {[command = std::move(command)] { return command; }, std::move(hasHadEffect)};
+  }
+
+  static void Perform(Engine& game, Window& window, const std::vector<Deed>& deeds) {
+    Renderer renderer;
+    size_t done = 0;
+    std::string command;
+    double deadline = kPatience;
+    const int status = RunMainLoop(game, window, [&] {
+      renderer.Draw(Screen().Size(), &Ui());
+      if (Time().RealNow() > deadline) return App().Quit(1);
+      if (done > 0 && !deeds[done - 1].HasHadEffect()) return;
+      if (done == deeds.size()) return App().Quit();
+      deadline = Time().RealNow() + kPatience;
+      command = deeds[done++].Command();
+      OnWindow(command);
+    });
+    EXPECT_EQ(status, 0) << "no effect from deed " << done << ": " << command;
   }
 
  private:
@@ -54,7 +84,6 @@ TEST_F(WindowTest, RealMouseKeyAndWindowEventsReachTheGame) {
   options.ContentDirs = {FixtureDir("buttons"), ProjectContentDir()};
   Engine game(options);
   Window window("Orvendale", {360, 640});
-  Renderer renderer;
   game.Start();
   int clicks = 0;
   const Subscription button = FindVisible("Open")->Target->GetComponent<Button>()->Clicked.Subscribe([&] { ++clicks; });
@@ -64,28 +93,60 @@ TEST_F(WindowTest, RealMouseKeyAndWindowEventsReachTheGame) {
     Xdotool("keyup w search --name Orvendale windowmap");  // the release goes elsewhere
   });
 
-  // Each deed is done when the one before has had its effect.
-  const std::vector<std::pair<std::string, std::function<bool()>>> deeds = {
-      {"windowfocus", [] { return App().HasFocus(); }},
-      {"mousemove --window %1 90 50 click 1", [&] { return clicks == 1; }},
-      {"mousemove --window %1 200 300 mousedown 1", [] { return Input().PrimaryButton().Held; }},
-      {"mousemove --window %1 400 240", [] { return Input().PointerPosition() == Vec2(400, 400); }},  // outside
-      {"mouseup 1", [] { return !Input().PrimaryButton().Held; }},
-      {"windowsize 500 300", [] { return Screen().Size() == Int2(500, 300); }},
-      {"keydown --window 0 w", [] { return Input().IsHeld(Key::W); }},
-      {"windowunmap", [&] { return suspensions == 1 && !Input().IsHeld(Key::W); }},
+  const std::vector deeds = {
+      Do("windowfocus", [] { return App().HasFocus(); }),
+      Do("mousemove --window %1 90 50 click 1", [&] { return clicks == 1; }),
+      Do("mousemove --window %1 200 300 mousedown 1", [] { return Input().PrimaryButton().Held; }),
+      Do("mousemove --window %1 400 240", [] { return Input().PointerPosition() == Vec2(400, 400); }),  // outside
+      Do("mouseup 1", [] { return !Input().PrimaryButton().Held; }),
+      Do("windowsize 500 300", [] { return Screen().Size() == Int2(500, 300); }),
+      Do("keydown --window 0 w", [] { return Input().IsHeld(Key::W); }),
+      Do("windowunmap", [&] { return suspensions == 1 && !Input().IsHeld(Key::W); }),
   };
-  size_t done = 0;
-  double deadline = kPatience;
-  const int status = RunMainLoop(game, window, [&] {
-    renderer.Draw(Screen().Size(), &Ui());
-    if (Time().RealNow() > deadline) return App().Quit(1);
-    if (done > 0 && !deeds[done - 1].second()) return;
-    if (done == deeds.size()) return App().Quit();
-    deadline = Time().RealNow() + kPatience;
-    OnWindow(deeds[done++].first);
-  });
-  EXPECT_EQ(status, 0) << "no effect from: " << deeds[done - 1].first;
+  Perform(game, window, deeds);
+}
+
+TEST_F(WindowTest, TheRealGameIsStartedAndWalkedWithTheMouseAndWithEachKey) {
+  options.RegisterTypes = app::RegisterTypes;
+  Engine game(options);
+  Window window("Orvendale", {180, 320});
+  Content().Load<game::GameConfig>("config/GameConfig").tutorialIsEnabled = false;  // its flights hold the player
+  game.Start();
+
+  const auto canClick = [](const char* name) {
+    const auto target = FindVisible(name);
+    return target && target->Cover == nullptr;
+  };
+  const auto click = [](const char* name) {
+    return [name] {
+      const Int2 point = FindVisible(name)->Point;
+      return fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen().Height() - point.y);
+    };
+  };
+  const auto position = [] { return frame::PositionOf(playtest::FindPlayer()); };
+  Vec3 from{};
+  const auto walk = [&](const std::string& command, Vec3 way) {
+    return Deed{[&, command] {
+                  from = position();
+                  return command;
+                },
+                [&, way] { return glm::dot(position() - from, way) > 0.5F; }};
+  };
+  const std::vector<Deed> deeds = {
+      Do("windowfocus", [&] { return App().HasFocus() && canClick("Accept"); }),
+      {click("Accept"), [&] { return canClick("TapToStart"); }},
+      {click("TapToStart"),
+       [] { return playtest::ReportState()["state"] == "GamePlayState" && !IsVisible("TapToStart"); }},
+      Do("mousemove --window %1 90 200 mousedown 1", [] { return Input().PrimaryButton().Held; }),
+      walk("mousemove --window %1 90 150", kForward),
+      walk("mousemove --window %1 90 250", -kForward),
+      Do("mouseup 1", [] { return !Input().PrimaryButton().Held; }),
+      walk("keydown --window 0 w", kForward),
+      walk("keyup --window 0 w keydown --window 0 a", -kRight),
+      walk("keyup --window 0 a keydown --window 0 s", -kForward),
+      walk("keyup --window 0 s keydown --window 0 d", kRight),
+  };
+  Perform(game, window, deeds);
 }
 
 TEST_F(WindowTest, TheGameFitsTheScreenRefusesASecondCopyAndQuitsCleanlyWhenTerminated) {
