@@ -140,6 +140,9 @@ void PlayToLevel(Driver& driver, int goal) {
 
 Step ParsePlay(Words& words) {
   if (!words.Accept("to")) return [seconds = words.Seconds()](Driver& driver) { PlayFor(driver, seconds); };
+  if (words.Accept("next")) {
+    return [](Driver& driver) { PlayToLevel(driver, shell::ProgressionInfo::CurrentLevel() + 1); };
+  }
   const int goal = static_cast<int>(app::ParseInteger(words.Word(), 0, kHighestLevel));
   return [goal](Driver& driver) { PlayToLevel(driver, goal); };
 }
