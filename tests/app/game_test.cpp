@@ -32,7 +32,7 @@ void GameTest::Launch() {
   Configure();
   Start();
   const bool isPlaced = RunUntil([] { return FindWorld() != nullptr && Count<frame::LevelSpawnedSignal>() > 0; });
-  engine::Require(isPlaced, "no level was placed: {}", testing::PrintToString(TakeErrors()));
+  if (!isPlaced) engine::Fail("no level was placed: {}", testing::PrintToString(TakeErrors()));
   RunFor(1);  // the loading view leaves
 }
 
