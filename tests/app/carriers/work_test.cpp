@@ -177,6 +177,7 @@ TEST_F(WorkTest, ACarrierIsHiddenAndLockedUntilItHasSomewhereToWork) {
   EXPECT_FALSE(isThere(Kind::WoodCarrier));
   EXPECT_FALSE(IsVisible("Rehire"));
 
+  unlock("SiteUnlockZone");  // which reveals the wood cutter's plot
   unlock("WoodCutter");
   unlock("Furnace");
   EXPECT_TRUE(isThere(Kind::WoodCarrier));
