@@ -16,6 +16,7 @@ namespace {
 
 // Seconds.
 constexpr double kBetweenMarketVisits = 100;
+constexpr double kPatience = 25;  // for the building to grow
 constexpr double kAtTheRegister = 10;
 constexpr double kBetweenMoneyAds = 150;
 
@@ -44,6 +45,7 @@ std::optional<Purchase> NextNecessity(const Production& production) {
 
 Errand Planner::Choose() {
   const Production production;
+  const bool isInAHurry = SinceLastDelivery(production) > kPatience;
   if (auto errand = FollowLesson(production)) return *errand;
   if (const auto kind = WhomToHire(production.AllChains(), TakesAds)) return Hire(*kind);
   if (OpenPopup()) {
@@ -53,10 +55,18 @@ Errand Planner::Choose() {
   if (auto errand = PickUpMoney()) return *errand;
   if (auto errand = Shop(production)) return *errand;
   if (const auto needed = NextNecessity(production)) return SaveUp(production, needed->Price);
-  if (auto errand = VisitMarket()) return *errand;
-  if (auto errand = production.PickUp()) return *errand;
+  if (auto errand = production.Fetch(isInAHurry)) return *errand;
+  if (auto errand = production.Supply()) return *errand;
+  if (auto errand = isInAHurry ? std::nullopt : VisitMarket()) return *errand;
   if (auto errand = production.AwaitProducts()) return *errand;
   return Wait(1);
+}
+
+double Planner::SinceLastDelivery(const Production& production) {
+  int lacking = 0;
+  for (const Chain& chain : production.AllChains()) lacking += chain.LackingInAll;
+  if (std::exchange(_lacking, lacking) != lacking) _lastDelivery = Now();
+  return Now() - _lastDelivery;
 }
 
 // A comfort is bought only with money that the building won't need.
@@ -74,8 +84,9 @@ std::optional<Errand> Planner::Shop(const Production& production) const {
 }
 
 std::optional<Errand> Planner::VisitMarket() {
-  if (Now() < _nextMarketVisit || !IsShown(All<mechanic::CashRegister>().First())) return std::nullopt;
-  _nextMarketVisit = Now() + kBetweenMarketVisits;
+  if (Now() < _lastMarketVisit + kBetweenMarketVisits || !IsShown(All<mechanic::CashRegister>().First()))
+    return std::nullopt;
+  _lastMarketVisit = Now();
   return AttendRegister(kAtTheRegister);
 }
 

@@ -17,16 +17,17 @@ class Planner {
   Errand Choose();
 
  private:
-  static constexpr double kFirstMarketVisit = 90;  // customers must come first
-
+  double SinceLastDelivery(const Production& production);
   std::optional<Errand> Shop(const Production& production) const;
   std::optional<Errand> VisitMarket();
   std::optional<Errand> WatchAdForMoney();
   Errand SaveUp(const Production& production, int price);
 
   // Real seconds.
-  double _nextMarketVisit = kFirstMarketVisit;
+  double _lastMarketVisit = 0;
   double _nextMoneyAd = 0;
+  double _lastDelivery = 0;
+  int _lacking = 0;  // units, since then
 };
 
 }  // namespace playtest

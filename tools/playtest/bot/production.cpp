@@ -31,12 +31,6 @@ std::optional<Errand> Production::PutDown() const {
   return isCluttered ? std::optional(Sell()) : std::nullopt;
 }
 
-std::optional<Errand> Production::PickUp() const {
-  if (auto errand = Fetch()) return errand;
-  if (auto errand = Supply()) return errand;
-  return ClearJam();
-}
-
 std::optional<Errand> Production::AwaitProducts() const {
   for (const Chain& chain : _chains) {
     if (chain.IsOpen() && ToFetch(chain) > 0 && chain.Ready + chain.Queued > 0) return Fetching(chain);
@@ -59,7 +53,7 @@ std::optional<Errand> Production::Deliver() const {
   const auto isCarried = [](const Chain& chain) { return chain.LackingNow > 0 && Carried(chain.Product) > 0; };
   if (!IsShown(Site()) || std::ranges::none_of(_chains, isCarried)) return std::nullopt;
   if (RoomIn(Back()) >= kLoadWorthAWalk) {
-    if (auto errand = Fetch()) return errand;
+    if (auto errand = Fetch(/*isInAHurry=*/false)) return errand;
   }
   return Unload(Site());
 }
@@ -75,13 +69,12 @@ std::optional<Errand> Production::Feed() const {
   return std::nullopt;
 }
 
-// A full load, all that the stage lacks, or all that there is going to be.
-std::optional<Errand> Production::Fetch() const {
+std::optional<Errand> Production::Fetch(bool isInAHurry) const {
   const Chain* best = nullptr;
   for (const Chain& chain : _chains) {
     if (!chain.IsOpen() || ToFetch(chain) <= 0 || chain.Ready == 0) continue;
     const bool isWorthAWalk = chain.Ready >= ToFetch(chain) || RoomAt(chain.Output) == 0 ||
-                              (chain.Queued == 0 && chain.Ready >= kLoadWorthAWalk);
+                              ((isInAHurry || chain.Queued == 0) && chain.Ready >= kLoadWorthAWalk);
     if (isWorthAWalk && (best == nullptr || chain.Ready > best->Ready)) best = &chain;
   }
   return best != nullptr ? std::optional(Fetching(*best)) : std::nullopt;
@@ -95,7 +88,7 @@ std::optional<Errand> Production::Supply() const {
     if (!chain.IsOpen() || shortfall <= 0 || RoomAt(chain.Input) < std::min(shortfall, kLoadWorthAWalk)) continue;
     if (best == nullptr || chain.Depth > best->Depth) best = &chain;
   }
-  if (best == nullptr) return std::nullopt;
+  if (best == nullptr) return ClearJam();
   return Mine(best->Raw, std::min(Shortfall(*best, best->LackingInAll), RoomAt(best->Input)));
 }
 

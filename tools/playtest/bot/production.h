@@ -17,8 +17,11 @@ class Production {
   // Takes what is on the back to where it is of use, or to the grinder if it is in the way.
   std::optional<Errand> PutDown() const;
 
-  // Fetches products that are ready, or mines for a machine that would otherwise run dry.
-  std::optional<Errand> PickUp() const;
+  // Fetches a full load, all that the stage lacks, or all that there is going to be. In a hurry, a handful will do.
+  std::optional<Errand> Fetch(bool isInAHurry) const;
+
+  // Mines for a machine that would otherwise run dry.
+  std::optional<Errand> Supply() const;
 
   // Waits at a machine that is making what the stage lacks.
   std::optional<Errand> AwaitProducts() const;
@@ -29,8 +32,6 @@ class Production {
  private:
   std::optional<Errand> Deliver() const;
   std::optional<Errand> Feed() const;
-  std::optional<Errand> Fetch() const;
-  std::optional<Errand> Supply() const;
   std::optional<Errand> ClearJam() const;
 
   std::vector<Chain> _chains = Chains();
