@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/core/global.h"
-#include "game/buildings/building.h"
 #include "game/mining/minable.h"
+#include "mechanic/resources/inventory.h"
+#include "mechanic/resources/storage_roles.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/zones/unlockable.h"
 #include "shell/levels/progression.h"
@@ -43,23 +44,24 @@ bool HasATreeFallen() {
 
 // Rises with each piece built, zone opened and upgrade bought.
 int CountAchievements() {
-  int count = -All<mechanic::UnlockProgress>().Count();
+  int count = CountBuiltPieces() - All<mechanic::UnlockProgress>().Count();
   for (const auto& [id, level] : mechanic::IdleGameSaveLoader::GetCurrentUpgradeLevels().ToDictionary()) count += level;
-  const auto hasLanded = [](const game::ResourceRequirement& needed) {
-    return needed.finishedCollectionAmount >= needed.requiredAmount;
-  };
-  for (const game::BuildingStages& stage : Building().stages) {
-    for (const auto& part : stage.requiredMaterialsLists)
-      count += std::ranges::all_of(part->resourceRequirements, hasLanded) ? 1 : 0;
-  }
   return count;
+}
+
+int MoneyLyingAbout() {
+  int amount = 0;
+  for (auto [pile, held] : All<mechanic::EmployeesCanTakeTag, mechanic::ResourceInventory>())
+    amount += held.InventoryComponent->ResourceAmountOfType(IdOf(game::ResourceTypesEnum::Money));
+  return amount;
 }
 
 // Returns whether there is one.
 bool NoteUpgradesWithinReach(Pace& pace, int level) {
+  const int means = Money() + MoneyLyingAbout();
   bool isAny = false;
   for (const Purchase& offer : UpgradesOnOffer()) {
-    if (offer.Price > Money()) continue;
+    if (offer.Price > means) continue;
     pace.WithinReach.emplace(IdOf(offer.Upgrade), level);
     isAny = true;
   }
@@ -77,6 +79,8 @@ void ObservePace(double seconds) {
 
   const bool isTempted = NoteUpgradesWithinReach(pace, index);
   const int before = std::exchange(pace.Achievements, CountAchievements());
+  if ((isTempted || pace.Achievements != before) && level.Lull > 52)
+    fmt::print(stderr, "At {:.1f} LULL {}\n", Now(), level.Lull);
   level.Lull = isTempted || pace.Achievements != before ? 0 : level.Lull + seconds;
   level.LongestLull = std::max(level.LongestLull, level.Lull);
 

@@ -16,11 +16,13 @@ namespace {
 
 // Seconds.
 constexpr double kBetweenMarketVisits = 100;
-constexpr double kPatience = 25;  // for the building to grow
+constexpr double kPatience = 30;  // for the building to grow
 constexpr double kAtTheRegister = 10;
-constexpr double kBetweenMoneyAds = 150;
+constexpr double kBetweenShoppingTrips = 90;
+constexpr double kBetweenAds = 45;
 
 constexpr float kOnTheWay = 9;  // metres
+constexpr int kWorthWaitingFor = 5;  // units
 constexpr int kMoneyWorthADetour = 15;
 
 // The nearest pile of money that is close by and worth going to.
@@ -45,9 +47,9 @@ std::optional<Purchase> NextNecessity(const Production& production) {
 
 Errand Planner::Choose() {
   const Production production;
-  const bool isInAHurry = SinceLastDelivery(production) > kPatience;
+  const bool isInAHurry = SinceLastPiece() > kPatience;
   if (auto errand = FollowLesson(production)) return *errand;
-  if (const auto kind = WhomToHire(production.AllChains(), TakesAds)) return Hire(*kind);
+  if (const auto kind = WhomToHire(production.AllChains(), WouldWatchAnAd())) return ForAnAd(Hire(*kind));
   if (OpenPopup()) {
     if (auto errand = Shop(production)) return *errand;
   }
@@ -56,31 +58,44 @@ Errand Planner::Choose() {
   if (auto errand = Shop(production)) return *errand;
   if (const auto needed = NextNecessity(production)) return SaveUp(production, needed->Price);
   if (auto errand = production.Fetch(isInAHurry)) return *errand;
+  if (auto errand = isInAHurry ? production.AwaitProducts(/*atLeast=*/kWorthWaitingFor) : std::nullopt) return *errand;
   if (auto errand = production.Supply()) return *errand;
   if (auto errand = isInAHurry ? std::nullopt : VisitMarket()) return *errand;
-  if (auto errand = production.AwaitProducts()) return *errand;
+  if (auto errand = production.AwaitProducts(/*atLeast=*/1)) return *errand;
   return Wait(1);
 }
 
-double Planner::SinceLastDelivery(const Production& production) {
-  int lacking = 0;
-  for (const Chain& chain : production.AllChains()) lacking += chain.LackingInAll;
-  if (std::exchange(_lacking, lacking) != lacking) _lastDelivery = Now();
-  return Now() - _lastDelivery;
+double Planner::SinceLastPiece() {
+  if (std::exchange(_pieces, CountBuiltPieces()) != CountBuiltPieces()) _lastPiece = Now();
+  return Now() - _lastPiece;
+}
+
+// Nobody watches one after another.
+bool Planner::WouldWatchAnAd() const {
+  return TakesAds && Now() >= _lastAd + kBetweenAds && monetization::UAdsFacade::RewardedAvailable();
+}
+
+Errand Planner::ForAnAd(Errand errand) {
+  _lastAd = Now();
+  return errand;
 }
 
 // A comfort is bought only with money that the building won't need.
-std::optional<Errand> Planner::Shop(const Production& production) const {
+std::optional<Errand> Planner::Shop(const Production& production) {
   const auto needed = NextNecessity(production);
   if (needed && needed->Price <= Money()) return Buy(*needed);
 
   int spare = Money();
   for (const Purchase& later : Necessities(production.AllChains(), /*ofAllStages=*/true)) spare -= later.Price;
-  const std::vector<Purchase> comforts = Comforts();
-  if (!comforts.empty() && comforts.front().Price <= spare) return Buy(comforts.front());
+  const std::vector<Purchase> comforts = Comforts(TakesAds);
+  const bool isTime = OpenPopup() || Now() >= _lastShopping + kBetweenShoppingTrips;
+  if (isTime && !comforts.empty() && comforts.front().Price <= spare) {
+    _lastShopping = Now();
+    return Buy(comforts.front());
+  }
 
-  const auto offer = TakesAds ? FindAdOffer() : std::nullopt;
-  return offer ? std::optional(Buy(*offer)) : std::nullopt;
+  const auto offer = WouldWatchAnAd() ? FindAdOffer() : std::nullopt;
+  return offer ? std::optional(ForAnAd(Buy(*offer))) : std::nullopt;
 }
 
 std::optional<Errand> Planner::VisitMarket() {
@@ -91,12 +106,11 @@ std::optional<Errand> Planner::VisitMarket() {
 }
 
 std::optional<Errand> Planner::WatchAdForMoney() {
-  if (!TakesAds || Now() < _nextMoneyAd || !monetization::UAdsFacade::RewardedAvailable()) return std::nullopt;
-  _nextMoneyAd = Now() + kBetweenMoneyAds;
-  return Errand{"watch an ad for money", [](Hand& hand) {
-                  hand.TryTap("ExtraMoney");
-                  return false;
-                }};
+  if (!WouldWatchAnAd()) return std::nullopt;
+  return ForAnAd({"watch an ad for money", [](Hand& hand) {
+                    hand.TryTap("ExtraMoney");
+                    return false;
+                  }});
 }
 
 Errand Planner::SaveUp(const Production& production, int price) {

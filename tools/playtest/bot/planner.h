@@ -17,17 +17,21 @@ class Planner {
   Errand Choose();
 
  private:
-  double SinceLastDelivery(const Production& production);
-  std::optional<Errand> Shop(const Production& production) const;
+  double SinceLastPiece();
+  bool WouldWatchAnAd() const;
+  Errand ForAnAd(Errand errand);
+  std::optional<Errand> Shop(const Production& production);
   std::optional<Errand> VisitMarket();
   std::optional<Errand> WatchAdForMoney();
   Errand SaveUp(const Production& production, int price);
 
   // Real seconds.
   double _lastMarketVisit = 0;
-  double _nextMoneyAd = 0;
-  double _lastDelivery = 0;
-  int _lacking = 0;  // units, since then
+  double _lastAd = 0;
+  double _lastShopping = 0;
+  double _lastPiece = 0;
+  
+int _pieces = 0;  // of the building, at that time
 };
 
 }  // namespace playtest

@@ -23,8 +23,8 @@ class Production {
   // Mines for a machine that would otherwise run dry.
   std::optional<Errand> Supply() const;
 
-  // Waits at a machine that is making what the stage lacks.
-  std::optional<Errand> AwaitProducts() const;
+  // Waits at a machine that is making that many of what the stage lacks.
+  std::optional<Errand> AwaitProducts(int atLeast) const;
 
   // Makes money at the grinder, from spare products if there are any.
   Errand Earn(int amount) const;

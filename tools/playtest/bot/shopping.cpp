@@ -51,6 +51,10 @@ constexpr auto kWares = std::to_array<Ware>({
 
 const Ware& WareOf(UpgradeTypes upgrade) { return *std::ranges::find(kWares, upgrade, &Ware::Upgrade); }
 
+bool IsForCarriers(UpgradeTypes upgrade) {
+  return upgrade >= UpgradeTypes::CarrierCapacityUpgradeId && upgrade <= UpgradeTypes::CarrierSpeedUpgradeId;
+}
+
 int LevelOf(UpgradeTypes upgrade) { return mechanic::UpgradesData::GetCurrentLevel(IdOf(upgrade)); }
 
 // The table's zone, or the bubble over a machine.
@@ -144,14 +148,16 @@ std::vector<Purchase> UpgradesOnOffer() {
   return list;
 }
 
-std::vector<Purchase> Comforts() {
+std::vector<Purchase> Comforts(bool takesAds) {
   std::vector<Purchase> list = UpgradesOnOffer();
-  std::erase_if(list, [](const Purchase& offer) { return offer.Upgrade == UpgradeTypes::MinesUpgradeId; });
+  std::erase_if(list, [takesAds](const Purchase& offer) {
+    return offer.Upgrade == UpgradeTypes::MinesUpgradeId || (!takesAds && IsForCarriers(offer.Upgrade));
+  });
   return list;
 }
 
 std::optional<Purchase> FindAdOffer() {
-  for (const Purchase& purchase : Comforts()) {
+  for (const Purchase& purchase : Comforts(/*takesAds=*/true)) {
     if (OpenPopup() != static_cast<int>(WareOf(purchase.Upgrade).Store)) continue;
     const mechanic::UpgradeButtonComponent* row = FindButton(purchase.Upgrade);
     if (row != nullptr && row->adIcon->Owner().IsActive() && row->button->IsInteractable()) return purchase;

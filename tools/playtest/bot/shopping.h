@@ -30,8 +30,8 @@ std::vector<Purchase> Necessities(const std::vector<Chain>& chains, bool ofAllSt
 // Cheapest first.
 std::vector<Purchase> UpgradesOnOffer();
 
-// Those of them that only make the work quicker.
-std::vector<Purchase> Comforts();
+// Those of them that only make the work quicker. Without ads there are no carriers to speak of, so none of theirs.
+std::vector<Purchase> Comforts(bool takesAds);
 
 // Of the comforts, one that the open store would give for an ad.
 std::optional<Purchase> FindAdOffer();

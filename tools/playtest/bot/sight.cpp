@@ -87,6 +87,18 @@ ecs::Entity Site() { return All<game::BuildingSite>().First(); }
 
 const game::BuildingComponent& Building() { return *Site().Get<game::BuildingSite>().BuildingComponent; }
 
+int CountBuiltPieces() {
+  int count = 0;
+  const auto hasLanded = [](const game::ResourceRequirement& needed) {
+    return needed.finishedCollectionAmount >= needed.requiredAmount;
+  };
+  for (const game::BuildingStages& stage : Building().stages) {
+    for (const auto& part : stage.requiredMaterialsLists)
+      count += std::ranges::all_of(part->resourceRequirements, hasLanded) ? 1 : 0;
+  }
+  return count;
+}
+
 ecs::Entity UnlockZoneOf(ecs::Entity entity) {
   const auto reveals = [entity](const auto& object) { return frame::ObjectOf(entity).IsWithin(*object); };
   for (auto [zone, unlock] : All<mechanic::UnlockProgress>()) {

@@ -46,6 +46,7 @@ float DistanceTo(engine::Vec3 point);  // from the player, on the ground plane
 
 ecs::Entity Site();
 const game::BuildingComponent& Building();
+int CountBuiltPieces();
 
 // The unlock zone that has yet to reveal the entity, or the null entity.
 ecs::Entity UnlockZoneOf(ecs::Entity entity);
