@@ -79,8 +79,6 @@ void ObservePace(double seconds) {
 
   const bool isTempted = NoteUpgradesWithinReach(pace, index);
   const int before = std::exchange(pace.Achievements, CountAchievements());
-  if ((isTempted || pace.Achievements != before) && level.Lull > 52)
-    fmt::print(stderr, "At {:.1f} LULL {}\n", Now(), level.Lull);
   level.Lull = isTempted || pace.Achievements != before ? 0 : level.Lull + seconds;
   level.LongestLull = std::max(level.LongestLull, level.Lull);
 

@@ -16,12 +16,12 @@ namespace {
 
 // Seconds.
 constexpr double kBetweenMarketVisits = 100;
-constexpr double kPatience = 30;  // for the building to grow
+constexpr double kPatience = 24;  // for the building to grow
 constexpr double kAtTheRegister = 10;
 constexpr double kBetweenShoppingTrips = 90;
-constexpr double kBetweenAds = 45;
+constexpr double kBetweenAds = 60;
 
-constexpr float kOnTheWay = 9;  // metres
+constexpr float kOnTheWay = 9;       // metres
 constexpr int kWorthWaitingFor = 5;  // units
 constexpr int kMoneyWorthADetour = 15;
 

@@ -30,8 +30,8 @@ class Planner {
   double _lastAd = 0;
   double _lastShopping = 0;
   double _lastPiece = 0;
-  
-int _pieces = 0;  // of the building, at that time
+
+  int _pieces = 0;  // of the building, at that time
 };
 
 }  // namespace playtest

@@ -9,7 +9,7 @@ namespace playtest {
 namespace {
 
 constexpr int kLoadWorthAWalk = 5;  // units
-constexpr int kLongestWait = 10;  // in units made
+constexpr int kLongestWait = 10;    // in units made
 constexpr int kMoneyPerLog = 5;
 
 int Carried(int type) { return Back().ResourceAmountOfType(type); }
@@ -22,7 +22,8 @@ int Shortfall(const Chain& chain, int lacking) { return lacking - Carried(chain.
 int ToFetch(const Chain& chain) { return std::min(chain.LackingNow - Carried(chain.Product), RoomIn(Back())); }
 
 Errand Fetching(const Chain& chain) {
-  return Collect(chain.Output, chain.Product, std::min(chain.LackingNow, std::max(Carried(chain.Product) + chain.Ready, kLongestWait)));
+  return Collect(chain.Output, chain.Product,
+                 std::min(chain.LackingNow, std::max(Carried(chain.Product) + chain.Ready, kLongestWait)));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::optional<Errand> Production::PutDown() const {
 
 std::optional<Errand> Production::AwaitProducts(int atLeast) const {
   for (const Chain& chain : _chains) {
-    if (chain.IsOpen() && ToFetch(chain) > 0 && chain.Ready + chain.Queued >= std::min(atLeast, ToFetch(chain))) return Fetching(chain);
+    if (chain.IsOpen() && ToFetch(chain) > 0 && chain.Ready + chain.Queued >= std::min(atLeast, ToFetch(chain)))
+      return Fetching(chain);
   }
   return std::nullopt;
 }
