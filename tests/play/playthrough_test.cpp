@@ -30,7 +30,7 @@ TEST(PlaythroughTest, TheFirstLevelIsWonAtLowAndHighFrameRates) {
 }
 
 TEST(PlaythroughTest, QuittingInMidLevelLosesNothingAndTheLevelCanBeFinished) {
-  const TempDir saves;
+  const support::TempDir saves;
   const std::vector<std::string> options = {"--fps=20", "--save-dir", saves.Path()};
   const json before = Play("start\nplay 250\nstate", options).at(0);
   const json after = Play("wait 5\nstate\nplay to 1", options).at(0);

@@ -16,11 +16,12 @@ void ClickOpenUpgradeScreenButton::Run() {
 }
 
 void CheckUpgradesStoreClose::Run() {
-  if (_openShops.IsEmpty()) return;
   const bool hasRoundEnded = !_restarted.IsEmpty() || !_completed.IsEmpty() || !_failed.IsEmpty();
-  if (!hasRoundEnded && !HasPlayerLeft()) return;
+  const bool hasLeftStore = !_openShops.IsEmpty() && HasPlayerLeft();
+  if (!hasRoundEnded && !hasLeftStore) return;
   for (auto [entity, screen] : _screens) {
-    if (screen.Active) entity.Get<CloseScreenSignal>();
+    const bool isAffected = entity.Has<UpgradesScreenTag>() || (hasRoundEnded && entity.Has<CloseScreenButtonTag>());
+    if (screen.Active && isAffected) entity.Get<CloseScreenSignal>();
   }
 }
 

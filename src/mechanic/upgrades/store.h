@@ -55,7 +55,8 @@ class ClickOpenUpgradeScreenButton final : public ecs::RunSystem {
   ecs::Filter<OpenUpgradeScreenButton, ButtonClickSignal> _tapped{this};
 };
 
-// Closes the store when the player walks away or the round ends.
+// Closes the store when the player walks away. The end of a round closes every other pop-up too, which would otherwise
+// stay over the screens that follow.
 class CheckUpgradesStoreClose final : public ecs::RunSystem {
  public:
   void Run() override;
@@ -65,7 +66,7 @@ class CheckUpgradesStoreClose final : public ecs::RunSystem {
 
   ecs::Filter<ShopIsOpenedTag> _openShops{this};
   ecs::Filter<UpgradeStore, EndInteractionSignal>::Without<LockedTag> _left{this};
-  ecs::Filter<shell::UIScreen, UpgradesScreenTag> _screens{this};
+  ecs::Filter<shell::UIScreen> _screens{this};
   ecs::Filter<shell::RestartRoundState, shell::StateEnter> _restarted{this};
   ecs::Filter<shell::RoundCompletedState, shell::StateEnter> _completed{this};
   ecs::Filter<shell::RoundFailedState, shell::StateEnter> _failed{this};

@@ -109,6 +109,18 @@ TEST_F(HireTest, WithEveryoneRestingTheButtonPulsesAndOpensTheScreenAndWaitsLong
   EXPECT_TRUE(RunUntil(IsScreenOpen, 1.5));
 }
 
+TEST_F(HireTest, TheRehireScreenClosesWhenTheRoundIsWonBehindIt) {
+  Begin();
+  RunFor(0.6);
+  Click("Rehire");
+  ASSERT_TRUE(RunUntil(IsScreenOpen, 1));
+  RunFor(1);
+  shell::StateFactory::CreateState<shell::RoundCompletedState>(World());
+  RunFor(1);
+  EXPECT_FALSE(IsScreenOpen());
+  EXPECT_TRUE(Config<shell::JoystickConfig>().isEnabled);
+}
+
 TEST_F(HireTest, AStoreHoldsTheCountdownAndAHireEndsIt) {
   autoPressSeconds = 5;
   Begin();

@@ -14,6 +14,7 @@
 #include "engine/ui/queries.h"
 #include "game/buildings/building.h"
 #include "shell/levels/progression.h"
+#include "shell/states/game_state.h"
 #include "tools/playtest/bot/hand.h"
 #include "tools/playtest/bot/lessons.h"
 #include "tools/playtest/bot/pace.h"
@@ -28,6 +29,7 @@ namespace {
 // Real seconds.
 constexpr double kLevelTimeout = 30 * 60;
 constexpr double kErrandTimeout = 90;
+constexpr double kAdmiringTime = 2;  // for the finished building
 constexpr double kGlanceInterval = 0.25;
 
 constexpr int kHighestLevel = 100000;
@@ -40,6 +42,7 @@ struct Mind {
   const tutorial::TutorialStep* LastLesson = nullptr;
   double ErrandDeadline = 0;
   double LastGlance = 0;
+  double LastInPlay = 0;
   double LastFrame = 0;  // of the last `play`
 };
 
@@ -98,10 +101,14 @@ class Bot {
   bool Glance() {
     if (Now() < _mind.LastGlance + kGlanceInterval) return false;
     const double sinceLast = Now() - std::exchange(_mind.LastGlance, Now());
-    if (IsPlaying()) ObservePace(sinceLast);
+    if (IsPlaying()) {
+      ObservePace(sinceLast);
+      _mind.LastInPlay = Now();
+    }
     if (!IsPlaying() || engine::Time().Scale() == 0) {
       if (engine::FindVisible("AdTimer")) return false;  // an ad that is cut short pays nothing
-      constexpr std::array kWaysOn = {"Accept", "CloseAd", "Continue", "Retry", "TapToStart"};
+      if (Now() < _mind.LastInPlay + kAdmiringTime && !All<shell::RoundCompletedState>().IsEmpty()) return false;
+      constexpr std::array kWaysOn = {"Accept", "CloseAd", "Close", "Continue", "Retry", "TapToStart"};
       return std::ranges::any_of(kWaysOn, [this](const char* button) { return _hand.TryTap(button); });
     }
     return _mind.Current && OpenPopup() && OpenPopup() != _mind.Current->Popup && _hand.TryTap("Close");
