@@ -82,9 +82,7 @@ Target HireCarrierStep::GetTutorialTargetTransform() const { return TargetOf(Car
 bool HireCarrierStep::IsConditionMet() const { return CarrierAmong(_carriersAtWork).IsAlive(); }
 
 ecs::Entity HireCarrierStep::CarrierAmong(const ecs::FilterBase& carriers) const {
-  return FirstWhere(carriers, [this](ecs::Entity carrier) {
-    return carrier.Get<npc::CarrierTypeComponent>().Type == _requiredCarrierType;
-  });
+  return FirstWhere(carriers, [this](ecs::Entity carrier) { return npc::IsOfKind(carrier, _requiredCarrierType); });
 }
 
 UpgradeStep::UpgradeStep(StepId id, List prerequisites, game::UpgradeTypes upgradeId, int requiredLevel,
