@@ -7,7 +7,6 @@
 namespace tutorial {
 namespace {
 
-constexpr float kHiddenScale = 0.01F;
 constexpr float kFadeSeconds = 0.25F;
 constexpr float kScaleStepPerFrame = 0.1F;
 
@@ -47,7 +46,7 @@ void TutorialArrowComponent::Validate(engine::ContentCheck& check) const {
 }
 
 void TutorialArrowComponent::OnCreate() {
-  tutorialArrow->SetLocalScale(engine::Vec3(kHiddenScale));
+  tutorialArrow->SetLocalScale(engine::kHiddenScale);
   _startY = Owner().LocalPosition().y;
 }
 
@@ -69,7 +68,7 @@ void TutorialArrowComponent::EnableArrow() {
   if (_isActive) return;
   _isActive = true;
   engine::KillTweens(tutorialArrow);
-  tutorialArrow->SetLocalScale(engine::Vec3(kHiddenScale));
+  tutorialArrow->SetLocalScale(engine::kHiddenScale);
   arrowVisuals->SetActive(true);
 }
 
@@ -77,7 +76,7 @@ void TutorialArrowComponent::DisableArrow(bool instant) {
   if (!_isActive) return;
   _isActive = false;
   engine::KillTweens(tutorialArrow);
-  const engine::Tween fade = engine::TweenScale(tutorialArrow, engine::Vec3(kHiddenScale), kFadeSeconds)
+  const engine::Tween fade = engine::TweenScale(tutorialArrow, engine::kHiddenScale, kFadeSeconds)
                                  .SetEase(engine::Ease::InBack)
                                  .OnComplete([visuals = arrowVisuals] { visuals->SetActive(false); });
   if (instant) fade.Complete();

@@ -70,9 +70,11 @@ class HireCarrierStep final : public TutorialStep {
   ecs::Entity CarrierAmong(const ecs::FilterBase& carriers) const;
 
   frame::CarrierType _requiredCarrierType;
-  ecs::Filter<mechanic::CarrierTag, npc::CarrierTypeComponent, mechanic::IsRestingTag, frame::EngineView>
+
+  // Told apart by the timer that a hire starts: a carrier that has just been placed is not resting until play begins.
+  ecs::Filter<mechanic::CarrierTag, npc::CarrierTypeComponent, frame::EngineView>::Without<npc::CarrierActivityTimer>
       _carriersAtRest{this};
-  ecs::Filter<mechanic::CarrierTag, npc::CarrierTypeComponent>::Without<mechanic::IsRestingTag> _carriersAtWork{this};
+  ecs::Filter<mechanic::CarrierTag, npc::CarrierTypeComponent, npc::CarrierActivityTimer> _carriersAtWork{this};
 };
 
 // Points at where the upgrade is sold, for the player's own upgrades, the mines and the wood cutter's capacity.
