@@ -1,5 +1,7 @@
 // Whatever a reader is given, the outcome is a value or a clear error: never a crash, a hang or a huge allocation.
 // A test that dies leaves its last input behind, in the folder that it names as it starts.
+#include <array>
+#include <climits>
 #include <iostream>
 
 #include "app/types.h"
@@ -117,18 +119,17 @@ TEST_F(FuzzTest, SessionStatistics) {
 }
 
 TEST_F(FuzzTest, ASavedGameThroughARealStart) {
+  constexpr std::array kAbsurd = {INT_MIN, -1, 0, 2, 1'000'000, INT_MAX - 1, INT_MAX};
   const PreferenceValues sound = ParsePreferences(SavedGame());
-  Fuzz(6, 40, [&] {
-    // Every value that can be damaged and still be read is, so that one start tries many.
+  Fuzz(8, 150, [&] {
     PreferenceValues values = sound;
-    const bool mayBeUnreadable = random.Value() < 0.2F;
     for (auto& [key, value] : values) {
-      const auto* text = std::get_if<std::string>(&value);
-      const std::string damaged = mutator.Text(text != nullptr ? *text : "0");
-      Survives<std::runtime_error>([&, &value = value] {
-        if (text != nullptr && !mayBeUnreadable) ParseJson(damaged);
-        value = text != nullptr ? damaged : ParsePreferences("{\"\":" + damaged + "}").begin()->second;
-      });
+      if (random.Value() > 0.2F) continue;  // with more damage, few saves would be read at all
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        value = mutator.Text(*text);
+      } else {
+        value = Pick(kAbsurd, random);
+      }
     }
     SavePreferences(options.SaveDir, values);
     SavePreferences(options.SaveDir.parent_path() / "input", values);
@@ -184,10 +185,10 @@ TEST_P(ContentFuzzTest, IsRefusedOrPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, ContentFuzzTest,
-                         Values(ContentKind{"Models", {"models"}, 300, 3000},
-                                ContentKind{"Animation", {"animation"}, 8, 60},
-                                ContentKind{"Templates", {"templates", "scenes"}, 8, 60},
-                                ContentKind{"Settings", {"config", "resources", "translations", "input"}, 8, 60}),
+                         Values(ContentKind{"Models", {"models"}, 300, 10'000},
+                                ContentKind{"Animation", {"animation"}, 8, 250},
+                                ContentKind{"Templates", {"templates", "scenes"}, 8, 250},
+                                ContentKind{"Settings", {"config", "resources", "translations", "input"}, 8, 250}),
                          [](const auto& kind) { return kind.param.Name; });
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/types.h"
 #include "engine/storage/preferences.h"
+#include "frame/asset_provider.h"
 #include "frame/scene_containers.h"
 #include "frame/static_data.h"
 #include "mechanic/saveload/save_loader.h"
@@ -103,10 +104,8 @@ class Life {
   static void CheckChange(const Possessions& before, const Possessions& after) {
     int due = 0;
     if (after.Level == before.Level + 1) {
-      due += frame::AppContainer::Instance()
-                 ->Component<frame::IStaticData>()
-                 ->GetBuildingData(before.Level)
-                 ->completionReward;
+      frame::AssetProvider assets;
+      due += frame::StaticData(assets).GetBuildingData(before.Level)->completionReward;
     }
     for (const auto& [id, level] : after.Upgrades) {
       const bool isNew = !before.Upgrades.contains(id) || before.Upgrades.at(id) != level;
