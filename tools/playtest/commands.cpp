@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/bot/lessons.h"
 #include "tools/playtest/bot/pace.h"
 #include "tools/playtest/click.h"
 #include "tools/playtest/driver.h"
@@ -67,6 +68,8 @@ constexpr auto kCommands = std::to_array<Command>({
      "the bot plays that long, or until the level of that index (or `next`) has been placed", ParsePlay},
     {"ads", "on|off", "whether the bot takes rewarded ads (default on)",
      [](Words& words) { return Call(SetBotTakesAds, words.Choice("on", "off")); }},
+    {"lessons", "on|off", "whether the bot does what the tutorial asks (default on)",
+     [](Words& words) { return Call(SetBotHeedsLessons, words.Choice("on", "off")); }},
     {"narrate", "on|off", "whether the bot logs each errand (default off)",
      [](Words& words) { return Call(SetBotNarrates, words.Choice("on", "off")); }},
     {"monkey", "SECONDS", "random taps, double taps, drags, keys, resizes, and clicks on whatever is visible",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/library.h"
+#include "engine/core/global.h"
 #include "game/states/game_config.h"
 #include "game/transform/grinder.h"
 #include "mechanic/resources/inventory.h"
@@ -15,6 +16,10 @@ namespace {
 
 using tutorial::StepId;
 using Action = tutorial::TutorialGoal::Action;
+
+struct Pupil {
+  bool Heeds = true;
+};
 
 // Whatever fills the back has to go first.
 Errand WithRoom(Errand errand, const Production& production) {
@@ -39,7 +44,10 @@ std::optional<Errand> Take(int product, const Production& production) {
 
 }  // namespace
 
+void SetBotHeedsLessons(Driver& /*driver*/, bool heeds) { engine::Global<Pupil>().Heeds = heeds; }
+
 const tutorial::TutorialStep* RunningLesson() {
+  if (!engine::Global<Pupil>().Heeds) return nullptr;
   const auto running = tutorial::RunningSteps(All<tutorial::TutorialStepInProgress>());
   return running.empty() || running.back()->IsCompleted() ? nullptr : running.back();
 }

@@ -9,7 +9,11 @@
 
 namespace playtest {
 
+class Driver;
 class Production;
+
+// A bot that doesn't plays as if no step were ever running.
+void SetBotHeedsLessons(Driver& driver, bool heeds);
 
 // The innermost step that is running, or null.
 const tutorial::TutorialStep* RunningLesson();
