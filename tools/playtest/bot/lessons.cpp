@@ -21,25 +21,26 @@ struct Pupil {
   bool Heeds = true;
 };
 
-// Whatever fills the back has to go first.
-Errand WithRoom(Errand errand, const Production& production) {
-  return Back().HasFreeSpace(1) ? std::move(errand) : production.PutDown().value_or(Sell());
+// Whatever is in the way on the back has to go first.
+Errand WithRoomFor(int amount, Errand errand, const Production& production) {
+  return Back().HasFreeSpace(std::max(amount, 1)) ? std::move(errand) : production.PutDown().value_or(Sell());
 }
 
 // The step ends it, once there is enough.
-Errand Gather(int rawType, const Production& production) {
-  return WithRoom(Mine(rawType, Back().GetMaxCapacityWithUpgrades()), production);
+Errand Gather(int rawType, int amount, const Production& production) {
+  return WithRoomFor(amount - Back().ResourceAmountOfType(rawType), Mine(rawType, Back().GetMaxCapacityWithUpgrades()),
+                     production);
 }
 
 std::optional<Errand> Feed(int rawType, const Production& production) {
-  if (!Back().Has(rawType, 1)) return Gather(rawType, production);
+  if (!Back().Has(rawType, 1)) return Gather(rawType, 1, production);
   const Chain& chain = *std::ranges::find(production.AllChains(), rawType, &Chain::Raw);
   return mechanic::InventoryOf(chain.Input).HasFreeSpace(1) ? std::optional(Unload(chain.Input)) : std::nullopt;
 }
 
 std::optional<Errand> Take(int product, const Production& production) {
   const Chain& chain = *std::ranges::find(production.AllChains(), product, &Chain::Product);
-  return chain.Ready > 0 ? std::optional(WithRoom(Collect(chain.Output, product, 1), production)) : std::nullopt;
+  return chain.Ready > 0 ? std::optional(WithRoomFor(1, Collect(chain.Output, product, 1), production)) : std::nullopt;
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ std::optional<Errand> FollowLesson(const Production& production) {
   const tutorial::TutorialGoal goal = RunningLesson()->Goal();
   const int type = goal.ResourceTypes.empty() ? IdOf(game::ResourceTypesEnum::Wood) : goal.ResourceTypes.front();
   switch (goal.Kind) {
-    case Action::Gather: return Gather(type, production);
+    case Action::Gather: return Gather(type, goal.Amount, production);
     case Action::PutIntoGrinder: return Sell();
     case Action::TakeGrinderMoney: return CollectMoney(All<game::GrinderMoneyStorageTag>().First());
     case Action::PutIntoMachine: return Feed(type, production);
