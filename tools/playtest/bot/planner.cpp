@@ -16,6 +16,7 @@ namespace {
 
 // Seconds.
 constexpr double kBetweenMarketVisits = 100;
+constexpr double kJustNow = 8;
 constexpr double kPatience = 24;  // for the building to grow
 constexpr double kAtTheRegister = 10;
 constexpr double kBetweenShoppingTrips = 90;
@@ -47,7 +48,7 @@ std::optional<Purchase> NextNecessity(const Production& production) {
 
 Errand Planner::Choose() {
   const Production production;
-  const bool isInAHurry = SinceLastPiece() > kPatience;
+  const double sinceLastPiece = SinceLastPiece();
   if (auto errand = FollowLesson(production)) return *errand;
   if (const auto kind = WhomToHire(production.AllChains(), WouldWatchAnAd())) return ForAnAd(Hire(*kind));
   if (OpenPopup()) {
@@ -57,12 +58,19 @@ Errand Planner::Choose() {
   if (auto errand = PickUpMoney()) return *errand;
   if (auto errand = Shop(production)) return *errand;
   if (const auto needed = NextNecessity(production)) return SaveUp(production, needed->Price);
-  if (auto errand = production.Fetch(isInAHurry)) return *errand;
-  if (auto errand = isInAHurry ? production.AwaitProducts(/*atLeast=*/kWorthWaitingFor) : std::nullopt) return *errand;
-  if (auto errand = production.Supply()) return *errand;
-  if (auto errand = isInAHurry ? std::nullopt : VisitMarket()) return *errand;
-  if (auto errand = production.AwaitProducts(/*atLeast=*/1)) return *errand;
-  return Wait(1);
+  return Work(production, sinceLastPiece);
+}
+
+// While the building is growing, the machines come first. Once it has stood still for a while, the next piece does.
+Errand Planner::Work(const Production& production, double sinceLastPiece) {
+  const bool isInAHurry = sinceLastPiece > kPatience;
+  std::optional<Errand> errand = sinceLastPiece < kJustNow ? production.Supply() : std::nullopt;
+  if (!errand) errand = production.Fetch(isInAHurry);
+  if (!errand && isInAHurry) errand = production.AwaitProducts(kWorthWaitingFor);
+  if (!errand) errand = production.Supply();
+  if (!errand && !isInAHurry) errand = VisitMarket();
+  if (!errand) errand = production.AwaitProducts(1);
+  return errand.value_or(Wait(1));
 }
 
 double Planner::SinceLastPiece() {

@@ -17,6 +17,7 @@ class Planner {
   Errand Choose();
 
  private:
+  Errand Work(const Production& production, double sinceLastPiece);
   double SinceLastPiece();
   bool WouldWatchAnAd() const;
   Errand ForAnAd(Errand errand);

@@ -85,13 +85,13 @@ std::optional<Errand> Production::Fetch(bool isInAHurry) const {
   return best != nullptr ? std::optional(Fetching(*best)) : std::nullopt;
 }
 
-// The deepest material first, as it takes longest. While at it, the bot mines for the later stages too.
+// The shallowest material first, as it shows results soonest. While at it, the bot mines for the later stages too.
 std::optional<Errand> Production::Supply() const {
   const Chain* best = nullptr;
   for (const Chain& chain : _chains) {
     const int shortfall = Shortfall(chain, chain.LackingNow);
     if (!chain.IsOpen() || shortfall <= 0 || RoomAt(chain.Input) < std::min(shortfall, kLoadWorthAWalk)) continue;
-    if (best == nullptr || chain.Depth > best->Depth) best = &chain;
+    if (best == nullptr || chain.Depth < best->Depth) best = &chain;
   }
   if (best == nullptr) return ClearJam();
   return Mine(best->Raw, std::min(Shortfall(*best, best->LackingInAll), RoomAt(best->Input)));
