@@ -270,7 +270,7 @@ TEST_F(MarketTest, HalfAnHourOfTradeIsSteadyAndLeavesNothingBehind) {
     entities.push_back(World().EntityCount());
     objects.push_back(static_cast<int>(engine::Scenes().ObjectCount()));
   }
-  EXPECT_THAT(Wallet().Amount() / 30, testing::AllOf(testing::Ge(80), testing::Le(120)));
+  EXPECT_THAT(Wallet().Amount() / 30, testing::AllOf(testing::Ge(100), testing::Le(140)));
   // Some hundred customers later, the counts differ by no more than the few who happen to be there.
   EXPECT_LT(entities.back(), entities.front() + 30);
   EXPECT_LT(objects.back(), objects.front() + 150);

@@ -32,7 +32,7 @@ class Planner {
   double _lastShopping = 0;
   double _lastPiece = 0;
 
-  int _pieces = 0;  // of the building, at that time
+  int _pieces = 0;  // of the building, when it last grew
 };
 
 }  // namespace playtest
