@@ -167,3 +167,12 @@ void Window::Rumble(HapticPulse pulse) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL leaves the state of the desktop's message bus allocated when it quits, and offers no way to free it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// The graphics driver stays loaded: once it is gone, what its own variables pointed to looks leaked.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
