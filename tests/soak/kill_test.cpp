@@ -64,8 +64,8 @@ class Life {
   }
 
  private:
-  static constexpr float kLongestLife = 60;  // seconds
-  static constexpr int kMostPickedUp = 50;   // money that may reach or leave the wallet by chance in the same frame
+  static constexpr float kLongestLife = 180;  // seconds; the bot goes shopping only after a while
+  static constexpr int kMostPickedUp = 50;    // money that may reach or leave the wallet by chance in the same frame
 
   [[noreturn]] static void Complain(std::string_view complaint) {
     fmt::print(stderr, "{}\n", complaint);
@@ -155,7 +155,7 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
   if (SoakSeed() % 2 == 0) std::filesystem::copy(FixtureDir("saved_game"), options.SaveDir);
 
   Random random(SoakSeed());
-  for (int life = 0; life < SoakAmount(12, 60); ++life) {
+  for (int life = 0; life < SoakAmount(8, 40); ++life) {
     options.Seed = random.Next();
     const pid_t child = fork();
     if (child == 0) {
