@@ -1,6 +1,7 @@
 #include "monetization/analytics/level_progression.h"
 
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -75,7 +76,7 @@ void LevelProgressionTracker::SetCurrentLevelType(std::string value) {
 void LevelProgressionTracker::SubmitLevelStartedEvent() {
   LevelProgressionDataHolder& holder = DataHolder();
   holder.LevelStartTime = engine::Time().UtcNow();
-  ++holder.CurrentLevelRunAttempts;
+  if (holder.CurrentLevelRunAttempts < std::numeric_limits<int>::max()) ++holder.CurrentLevelRunAttempts;
   SaveRunAttemptData(holder);
   AnalyticsFacade::SubmitEvent(Codes().LevelStarted, LevelArgs(holder));
 }

@@ -10,6 +10,8 @@
 namespace shell {
 namespace {
 
+constexpr int kHighestStoredLevel = 1'000'000'000;  // leaves room to count on
+
 struct ProgressionState {
   int CurrentLevel = 0;
 };
@@ -22,7 +24,9 @@ void ProgressionInfo::SetCurrentLevel(int level) { engine::Global<ProgressionSta
 
 void ProgressionInfo::Save() { engine::Preferences().SetInt(CURRENT_LEVEL_SAVE_KEY, CurrentLevel()); }
 
-void ProgressionInfo::Load() { SetCurrentLevel(std::max(0, engine::Preferences().GetInt(CURRENT_LEVEL_SAVE_KEY))); }
+void ProgressionInfo::Load() {
+  SetCurrentLevel(std::clamp(engine::Preferences().GetInt(CURRENT_LEVEL_SAVE_KEY), 0, kHighestStoredLevel));
+}
 
 void ProgressionInfoSaveDataLoader::Describe(engine::Fields& fields) { fields("afterLoad", _afterLoad); }
 

@@ -33,6 +33,12 @@ TEST_F(Progression, ANegativeStoredLevelReadsAsAbsent) {
   EXPECT_EQ(ProgressionInfo::CurrentLevel(), 0);
 }
 
+TEST_F(Progression, AHugeStoredLevelLeavesRoomToCountOn) {
+  engine::Preferences().SetInt("qz_current_level", 2'147'483'647);
+  ProgressionInfo::Load();
+  EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1'000'000'000);
+}
+
 TEST_F(Progression, SpawnLocksNestAndASpareUnlockIsNotOwed) {
   LevelSpawnerControl::UnlockLevelSpawn();
   LevelSpawnerControl::LockLevelSpawn();
