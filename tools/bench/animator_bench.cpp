@@ -2,22 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/command_line.h"
 #include "engine/animation/animator.h"
 #include "engine/content/library.h"
 #include "engine/content/template.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
+#include "tools/bench/game.h"
+#include "tools/bench/loops.h"
 
+namespace bench {
 namespace {
 
 constexpr int kPeople = 20;
 constexpr double kFrameSeconds = 1.0 / 60;
-
-engine::EngineOptions WithProjectContent() {
-  app::CommandLine none({});
-  return {.ContentDirs = app::TakeContentFolders(none)};
-}
 
 // The worst case: each walks at a speed between two clips, and every other one swings a hatchet as well.
 void TwentyAnimatedPeople(benchmark::State& state) {
@@ -36,8 +33,9 @@ void TwentyAnimatedPeople(benchmark::State& state) {
     }
     game.Step(kFrameSeconds);
   }
+  ReportTime(state, "A frame of 20 animated people", 0.3);
 }
-BENCHMARK(TwentyAnimatedPeople)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwentyAnimatedPeople);
 
 void EveryEffectPlaying(benchmark::State& state) {
   engine::Engine game(WithProjectContent());
@@ -45,7 +43,9 @@ void EveryEffectPlaying(benchmark::State& state) {
     engine::Instantiate(*effect).RequireComponent<engine::ParticleSystem>().loop = true;
   }
   for ([[maybe_unused]] auto frame : state) game.Step(kFrameSeconds);
+  ReportTime(state, "A frame with every effect playing");
 }
-BENCHMARK(EveryEffectPlaying)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryEffectPlaying);
 
 }  // namespace
+}  // namespace bench

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ecs/ecs.h"
-#include "tools/bench/ratios.h"
+#include "tools/bench/loops.h"
 
 namespace bench {
 namespace {
@@ -93,7 +93,7 @@ void PlainLoop(benchmark::State& state) {
     for (size_t i = 0; i < positions.size(); ++i) Move(positions[i], velocities[i]);
     benchmark::ClobberMemory();
   }
-  SetAsYardstick(state, kEntities);
+  ReportYardstick(state, "A plain loop over two vectors, for each element", kEntities);
 }
 BENCHMARK(PlainLoop);
 
@@ -103,7 +103,7 @@ void WalkFilter(benchmark::State& state) {
     for (auto [entity, position, velocity] : full.Moving) Move(position, velocity);
     benchmark::ClobberMemory();
   }
-  SetRatioLimit(state, full.Moving.Count(), 2.5);
+  ReportRatio(state, "  walking a filter, for each entity", full.Moving.Count(), 2.5);
 }
 BENCHMARK(WalkFilter);
 
@@ -115,14 +115,14 @@ void AddAndRemoveSignal(benchmark::State& state) {
       entity.Remove<HitSignal>();
     }
   }
-  SetRatioLimit(state, kEntities, 15);
+  ReportRatio(state, "  adding and removing a signal", kEntities, 15);
 }
 BENCHMARK(AddAndRemoveSignal);
 
 void CreateAndDestroyEntity(benchmark::State& state) {
   FullWorld full;
   while (state.KeepRunning()) full.World.NewEntity(Position{}, Velocity{}, Health{}).Destroy();
-  SetRatioLimit(state, 1, 60);
+  ReportRatio(state, "  creating and destroying an entity", 1, 60);
 }
 BENCHMARK(CreateAndDestroyEntity);
 
@@ -132,7 +132,7 @@ void FrameOfIdleSystems(benchmark::State& state) {
   AddIdleSystems(systems, std::make_integer_sequence<int, kIdleSystems>());
   systems.Init();
   while (state.KeepRunning()) systems.Run();
-  SetRatioLimit(state, 1, 2000);
+  ReportRatio(state, "  a frame of 250 idle systems", 1, 2000);
 }
 BENCHMARK(FrameOfIdleSystems);
 

@@ -11,6 +11,7 @@
 #include "engine/navigation/surface.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "tools/bench/loops.h"
 
 namespace bench {
 namespace {
@@ -59,15 +60,17 @@ void BakeLevel(benchmark::State& state) {
     level.Step();
     level.Surface.SetEnabled(true);
   }
+  ReportTime(state, "Baking a 60 m level", 50);
 }
-BENCHMARK(BakeLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BakeLevel);
 
 void RebakeUnchangedLevel(benchmark::State& state) {
   Level level;
   level.Surface.BuildNavMesh();
   for ([[maybe_unused]] auto _ : state) level.Surface.BuildNavMesh();
+  ReportTime(state, "Baking it again, unchanged");
 }
-BENCHMARK(RebakeUnchangedLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebakeUnchangedLevel);
 
 // A frame of people crossing the level; with the argument 1, one in which an obstacle is switched as well.
 void WalkTwentyAgents(benchmark::State& state) {
@@ -86,8 +89,10 @@ void WalkTwentyAgents(benchmark::State& state) {
     }
     level.Step();
   }
+  if (state.range(0) == 1) return ReportTime(state, "  in which an obstacle is switched");
+  ReportTime(state, "A frame of 20 walking agents", 0.3);
 }
-BENCHMARK(WalkTwentyAgents)->ArgName("obstacleSwitched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkTwentyAgents)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace bench

@@ -1,12 +1,14 @@
 // What a physics step costs with many bodies at rest, and with a wall's worth of fragments in the air.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "tools/bench/loops.h"
 
 namespace bench {
 namespace {
@@ -35,8 +37,9 @@ void StepRestingBodies(benchmark::State& state) {
   LayOutBodies(state.range(0));
   for (int step = 0; step < kStepsToSettle; ++step) game.Step(engine::Clock::kFixedDeltaTime);
   for ([[maybe_unused]] auto _ : state) game.Step(engine::Clock::kFixedDeltaTime);
+  ReportTime(state, fmt::format("A step of {} resting bodies", state.range(0)), 0.05);
 }
-BENCHMARK(StepRestingBodies)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepRestingBodies)->Arg(500);
 
 // The arguments are the numbers of bodies in all, and of those that fly; the others are kinematic.
 void StepFlyingFragments(benchmark::State& state) {
@@ -50,8 +53,9 @@ void StepFlyingFragments(benchmark::State& state) {
     }
     game.Step(engine::Clock::kFixedDeltaTime);
   }
+  ReportTime(state, fmt::format("A step of {} fragments, {} of them flying", state.range(0), state.range(1)));
 }
-BENCHMARK(StepFlyingFragments)->Args({500, 20})->Args({5000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepFlyingFragments)->Args({500, 20})->Args({5000, 0});
 
 }  // namespace
 }  // namespace bench

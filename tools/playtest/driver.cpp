@@ -30,10 +30,8 @@ Driver::~Driver() = default;
 
 void Driver::Step() {
   if (engine::App().ExitStatus()) throw std::runtime_error("the game has quit");
-  _stats.Update.Measure([this] { _game.Step(1.0 / _framesPerSecond); });
-  if (!_drawsEveryFrame) return;
-  _stats.Render.Measure([this] { _graphics->Renderer.DrawOffscreen(engine::Screen().Size(), &engine::Ui()); });
-  CountDrawing();
+  _stats.UpdateWork.Measure([this] { _stats.Update.Measure([this] { _game.Step(1.0 / _framesPerSecond); }); });
+  if (_drawsEveryFrame) Draw(engine::Screen().Size());
 }
 
 void Driver::Wait(double seconds) {
@@ -89,6 +87,12 @@ void Driver::SetInBackground(bool isInBackground) {
 void Driver::SetRendering(bool drawsEveryFrame) {
   if (drawsEveryFrame) RequireGraphics();
   _drawsEveryFrame = drawsEveryFrame;
+}
+
+void Driver::Draw(engine::Int2 size) {
+  engine::Renderer& renderer = RequireGraphics().Renderer;
+  _stats.Render.Measure([&] { renderer.DrawOffscreen(size, &engine::Ui()); });
+  CountDrawing();
 }
 
 void Driver::Shoot(const std::filesystem::path& file) {

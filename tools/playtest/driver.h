@@ -36,8 +36,9 @@ class Driver {
   void Resize(engine::Int2 size);
   void SetInBackground(bool isInBackground);
 
-  // Only these two need a graphics context.
+  // Only these need a graphics context.
   void SetRendering(bool drawsEveryFrame);
+  void Draw(engine::Int2 size);  // this frame, to memory
   void Shoot(const std::filesystem::path& file);
 
   // Of the frames since the last call.

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 namespace playtest {
-namespace {
 
 double ResidentMegabytes() {
   double allPages = 0;
@@ -16,14 +16,23 @@ double ResidentMegabytes() {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-}  // namespace
+double Timings::Now() const {
+  timespec time{};
+  clock_gettime(_clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Timings::Total() const { return std::reduce(_milliseconds.begin(), _milliseconds.end(), 0.0); }
+
+double Timings::Percentile(size_t percent) const {
+  std::vector<float> sorted = _milliseconds;
+  std::ranges::sort(sorted);
+  return sorted.at((sorted.size() * percent + 99) / 100 - 1);
+}
 
 Json Timings::Summary() const {
   if (_milliseconds.empty()) return nullptr;
-  std::vector<float> sorted = _milliseconds;
-  std::ranges::sort(sorted);
-  const auto percentile = [&](size_t percent) { return Rounded(sorted[(sorted.size() * percent + 99) / 100 - 1]); };
-  return {{"median", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
+  return {{"median", Rounded(Percentile(50))}, {"p99", Rounded(Percentile(99))}, {"max", Rounded(Percentile(100))}};
 }
 
 Json FrameStats::Report() const {

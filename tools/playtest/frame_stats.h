@@ -1,7 +1,7 @@
-// What the frames cost on the wall clock, for the `stats` command.
+// What the frames cost, for the `stats` command and the benchmarks.
 #pragma once
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "tools/playtest/report.h"
@@ -10,23 +10,34 @@ namespace playtest {
 
 class Timings {
  public:
+  explicit Timings(clockid_t clock = CLOCK_MONOTONIC) : _clock(clock) {}
+
   template <class Work>
   void Measure(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Now();
     work();
-    _milliseconds.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    _milliseconds.push_back(static_cast<float>(Now() - start));
   }
 
   size_t Count() const { return _milliseconds.size(); }
+  // Milliseconds. A percentile needs at least one measurement, and the 100th is the maximum.
+  double Total() const;
+  double Percentile(size_t percent) const;
   // The median, the 99th percentile and the maximum, or null if nothing was measured.
   Json Summary() const;
 
  private:
+  double Now() const;
+
+  clockid_t _clock;
   std::vector<float> _milliseconds;
 };
 
+double ResidentMegabytes();
+
 struct FrameStats {
   Timings Update;
+  Timings UpdateWork{CLOCK_THREAD_CPUTIME_ID};  // the same without the time in which other programs ran
   Timings Render;
   int DrawCalls = 0;  // the most in any picture
   int Triangles = 0;

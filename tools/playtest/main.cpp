@@ -1,12 +1,9 @@
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include "app/command_line.h"
 #include "app/types.h"
@@ -14,6 +11,7 @@
 #include "tools/playtest/commands.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/temporary_folder.h"
 
 namespace playtest {
 namespace {
@@ -37,24 +35,6 @@ Points are pixels from the top left, as in a screenshot. Each thing done to the 
 
 constexpr int kDefaultFramesPerSecond = 60;
 constexpr int kMostFramesPerSecond = 1000;
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "orvendale-playtest-XXXXXX") {
-    if (!mkdtemp(_path.data())) throw std::system_error(errno, std::generic_category(), _path);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code leftBehind;
-    std::filesystem::remove_all(_path, leftBehind);
-  }
-
-  const std::string& Path() const { return _path; }
-
- private:
-  std::string _path;
-};
 
 engine::EngineOptions ReadOptions(app::CommandLine& commandLine) {
   engine::EngineOptions options{.ContentDirs = app::TakeContentFolders(commandLine),
