@@ -98,6 +98,30 @@ void ContentLibrary::UnloadUnusedAssets() {
   std::erase_if(_entries, [](const auto& named) { return !named.second.IsPermanent && named.second.Holders == 0; });
 }
 
+size_t ContentLibrary::ParseAhead(std::string_view file) {
+  if (_entries.contains(file) || _parsedAhead.contains(file)) return 0;
+  try {
+    const char* fileName = KeepFileName(file);
+    const std::string text = ReadText(fileName);
+    _parsedAhead.emplace(file, ParseYaml(text, fileName));
+    return text.size();
+  } catch (const ContentError&) {
+    return 0;  // loading it meets the same fault
+  }
+}
+
+const char* ContentLibrary::KeepFileName(std::string_view file) {
+  return _fileNames.insert(WithExtension(file)).first->c_str();
+}
+
+Node ContentLibrary::TakeDocument(std::string_view file) {
+  if (const auto parsed = _parsedAhead.find(file); parsed != _parsedAhead.end()) {
+    return std::move(_parsedAhead.extract(parsed).mapped());
+  }
+  const char* fileName = KeepFileName(file);
+  return ParseYaml(ReadText(fileName), fileName);
+}
+
 // The asset is entered before it is read, so files may refer to each other in a ring.
 ContentLibrary::Entry& ContentLibrary::Fetch(std::string_view file, const Location& usedAt) {
   if (const auto known = _entries.find(file); known != _entries.end()) {
@@ -108,8 +132,7 @@ ContentLibrary::Entry& ContentLibrary::Fetch(std::string_view file, const Locati
 
   Entry& entry = _entries[std::string(file)];
   try {
-    const std::string& fileName = *_fileNames.insert(WithExtension(file)).first;
-    Node document = ParseYaml(ReadText(fileName), fileName.c_str());
+    Node document = TakeDocument(file);
     const ContentType* implied = _types.FindByHome(file);
     entry.Value = MakeAsset(document, implied != nullptr ? implied : _types.Find(FileName(file)));
     entry.Value->_name = FileName(file);

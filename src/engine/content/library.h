@@ -77,6 +77,10 @@ class ContentLibrary {
   std::vector<std::string> ListFiles(std::string_view folder) const;
   Asset& LoadFile(std::string_view file, const Location& usedAt);
 
+  // Parses a file now, which is most of what its first load would cost, and gives the number of bytes that took.
+  // Nothing is made of it and no fault is reported until it is loaded.
+  size_t ParseAhead(std::string_view file);
+
   // For references: an asset by its path, or written in place as a map.
   Asset& Load(std::string_view path, const RefTarget& target, const Location& usedAt);
   Asset& ReadInPlace(const Node& map, const RefTarget& target);
@@ -98,6 +102,8 @@ class ContentLibrary {
 
   std::string FullPath(std::string_view path, const std::type_info& type) const;
   std::optional<std::filesystem::path> Locate(std::string_view fileWithExtension) const;
+  const char* KeepFileName(std::string_view file);
+  Node TakeDocument(std::string_view file);
   Entry& Fetch(std::string_view file, const Location& usedAt);
   std::unique_ptr<Asset> MakeAsset(Node& document, const ContentType* implied) const;
   Asset& Keep(std::unique_ptr<Asset> asset, std::string name);
@@ -106,6 +112,7 @@ class ContentLibrary {
   std::vector<std::filesystem::path> _folders;
   TypeRegistry _types;
   std::set<std::string, std::less<>> _fileNames;  // what every Location points into
+  std::map<std::string, Node, std::less<>> _parsedAhead;
   std::map<std::string, Entry, std::less<>> _entries;
   std::vector<std::unique_ptr<Asset>> _withoutFile;
 
