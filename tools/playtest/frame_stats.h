@@ -10,7 +10,8 @@ namespace playtest {
 
 class Timings {
  public:
-  explicit Timings(clockid_t clock = CLOCK_MONOTONIC) : _clock(clock) {}
+  Timings() = default;  // on the wall clock
+  explicit Timings(clockid_t clock) : _clock(clock) {}
 
   template <class Work>
   void Measure(const Work& work) {
@@ -29,7 +30,7 @@ class Timings {
  private:
   double Now() const;
 
-  clockid_t _clock;
+  clockid_t _clock = CLOCK_MONOTONIC;
   std::vector<float> _milliseconds;
 };
 

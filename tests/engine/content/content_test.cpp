@@ -149,6 +149,17 @@ TEST_F(ContentTest, ResourceFoldersGiveTheirAssetsOfOneTypeByName) {
   EXPECT_EQ(Content().FindResource<Breed>("Data/Palette"), nullptr);
 }
 
+TEST_F(ContentTest, AFileParsedAheadIsNotReadAgainAndItsFaultsWaitForItsLoad) {
+  WriteContent("Early", "{type: Breed, legs: 2}");
+  WriteContent("Broken", "{type: Breed, legs: [}");
+  Content().ParseAhead("Early");
+  Content().ParseAhead("Broken");
+  WriteContent("Early", "{type: Breed, legs: 3}");
+
+  EXPECT_EQ(Content().Load<Breed>("Early").legs, 2);
+  EXPECT_THROW(Content().Load<Breed>("Broken"), ContentError);
+}
+
 TEST_F(ContentTest, ATemplateLoadedByAddressStaysUntilItIsReleased) {
   AddressLoad load = AddressLoad::Start("Goat");
   const AddressLoad missing = AddressLoad::Start("Unicorn");
