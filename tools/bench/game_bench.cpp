@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 #include "engine/core/log.h"
@@ -89,6 +88,19 @@ void VisitWholeValley(Game& game, const std::function<void()>& look) {
   }
 }
 
+// A picture every few seconds of the level, and then from all over the valley with the building finished.
+FrameStats DrawBusyLevel(engine::Int2 size) {
+  constexpr int kSecondsBetweenPictures = 3;
+  Game game;
+  game.Resize(size);
+  int second = 0;
+  PlayBusyLevel(game, [&] {
+    if (second++ % kSecondsBetweenPictures == 0) game.Draw();
+  });
+  VisitWholeValley(game, [&] { game.Draw(); });
+  return game.TakeStats();
+}
+
 }  // namespace
 
 // Levels 12 and 27 have the same building and the same landscape.
@@ -123,10 +135,9 @@ void MeasureLaunch(Table& table) {
   Timings pictures;
   std::optional<Game> game;
   const auto runUntilVisible = [&](std::string_view name) {
-    work.Measure([&] {
-      engine::Require(game->WaitUntil([&] { return engine::FindVisible(name); }, kTimeout), "{} does not show", name);
-    });
-    pictures.Measure([&] { game->Draw(Game::kScreenSize); });
+    const auto isVisible = [&] { return static_cast<bool>(engine::FindVisible(name)); };
+    work.Measure([&] { engine::Require(game->WaitUntil(isVisible, kTimeout), "{} does not show", name); });
+    pictures.Measure([&] { game->Draw(); });
   };
   work.Measure([&] { game.emplace(); });
   runUntilVisible("Accept");
@@ -175,26 +186,14 @@ void MeasureUnitsOnGround(Table& table) {
 }
 
 void MeasureDrawing(Table& table) {
-  constexpr std::array<engine::Int2, 3> kShapes = {{{135, 240}, {240, 135}, {108, 240}}};  // counts need no pixels
-  constexpr int kSecondsBetweenLooks = 4;
-  Game game;
-  Timings pictures;
-  const auto look = [&] {
-    for (const engine::Int2 size : kShapes) game.Draw(size);
-    game.Draw(Game::kScreenSize);  // only the second picture of a size finds its buffers ready
-    pictures.Measure([&] { game.Draw(Game::kScreenSize); });
-  };
-  int second = 0;
-  PlayBusyLevel(game, [&] {
-    if (second++ % kSecondsBetweenLooks == 0) look();
-  });
-  VisitWholeValley(game, look);
-  const FrameStats stats = game.TakeStats();
+  const FrameStats portrait = DrawBusyLevel(Game::kScreenSize);
+  const FrameStats landscape = DrawBusyLevel({Game::kScreenSize.y, Game::kScreenSize.x});
 
-  table.Add("Most draw calls, portrait or landscape", stats.DrawCalls, "", AtMost(120));
-  table.Add("Most triangles, shadows included", stats.Triangles, "", AtMost(150'000));
-  table.Add("Frames a second at 540x960, median", 1000 / (pictures.Percentile(50) + stats.Update.Percentile(50)), "",
-            AtLeast(30));
+  table.Add("Most draw calls", std::max(portrait.DrawCalls, landscape.DrawCalls), "", AtMost(120));
+  table.Add("Most triangles in portrait, shadows included", portrait.Triangles, "", AtMost(150'000));
+  table.Add("Most triangles in landscape", landscape.Triangles, "", AtMost(150'000));
+  const double frame = portrait.Render.Percentile(50) + portrait.Update.Percentile(50);
+  table.Add("Frames a second at 540x960, median", 1000 / frame, "", AtLeast(30));
 }
 
 }  // namespace bench

@@ -31,7 +31,7 @@ Driver::~Driver() = default;
 void Driver::Step() {
   if (engine::App().ExitStatus()) throw std::runtime_error("the game has quit");
   _stats.UpdateWork.Measure([this] { _stats.Update.Measure([this] { _game.Step(1.0 / _framesPerSecond); }); });
-  if (_drawsEveryFrame) Draw(engine::Screen().Size());
+  if (_drawsEveryFrame) Draw();
 }
 
 void Driver::Wait(double seconds) {
@@ -89,9 +89,9 @@ void Driver::SetRendering(bool drawsEveryFrame) {
   _drawsEveryFrame = drawsEveryFrame;
 }
 
-void Driver::Draw(engine::Int2 size) {
+void Driver::Draw() {
   engine::Renderer& renderer = RequireGraphics().Renderer;
-  _stats.Render.Measure([&] { renderer.DrawOffscreen(size, &engine::Ui()); });
+  _stats.Render.Measure([&] { renderer.DrawOffscreen(engine::Screen().Size(), &engine::Ui()); });
   CountDrawing();
 }
 

@@ -38,7 +38,7 @@ class Driver {
 
   // Only these need a graphics context.
   void SetRendering(bool drawsEveryFrame);
-  void Draw(engine::Int2 size);  // this frame, to memory
+  void Draw();  // this frame, to memory
   void Shoot(const std::filesystem::path& file);
 
   // Of the frames since the last call.

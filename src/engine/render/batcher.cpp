@@ -10,11 +10,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kFewestInstancedVertices = 300;  // fewer are cheaper to copy than to give a draw
-constexpr float kShortestDrop = 3;                     // metres that any shadow is taken to fall
+constexpr float kShortestDrop = 3;                     // metres that a shadow is taken to fall below the ground
 
 // How far a box's shadow may travel before it meets the ground.
 Vec3 ShadowSweep(const Bounds& box, const Lighting& light) {
-  const float drop = std::max(box.Max.y - light.GroundLevel, kShortestDrop);
+  const float height = box.Max.y - light.GroundLevel;
+  const float drop = box.Min.y > light.GroundLevel ? height : std::max(height, kShortestDrop);
   return light.SunDirection * (drop / std::max(-light.SunDirection.y, 0.1F));
 }
 

@@ -41,7 +41,7 @@ struct Batches {
 
 class Batcher {
  public:
-  static constexpr int kMaxInstancedBatches = 48;
+  static constexpr int kMaxInstancedBatches = 40;  // two draws each; the rest of a frame's 120 is for new icons
 
   // The result holds until the next call.
   const Batches& Build(const Snapshot& snapshot, Painter& painter);
