@@ -74,7 +74,7 @@ float Sunlit(float x, float y) {
 
 void main() {
   float depth = shadowPointAndDepth.w;
-  float sunlit = 0.25 * (Sunlit(-1.0, -0.6) + Sunlit(0.6, -1.0) + Sunlit(1.0, 0.6) + Sunlit(-0.6, 1.0));
+  float sunlit = (Sunlit(-0.9, -0.3) + Sunlit(0.7, -0.6) + Sunlit(0.2, 0.9)) / 3.0;
   sunlit = max(sunlit, Ramp(hazeAndShadowRamps.zw, depth));
   vec3 light = ambientAndSun.rgb + sun * (ambientAndSun.a * sunlit);
   light *= mix(vec3(1.0), underground, Ramp(undergroundRamp.xy, world.y));
