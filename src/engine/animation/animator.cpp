@@ -4,10 +4,8 @@
 #include "engine/animation/state_machine.h"
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
-#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/scene/live_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -24,10 +22,6 @@ struct Animator::Playing {
   std::vector<ChannelBinding> Bindings;  // made for the first pose
   AnimatorStateMachine::Pose Rest;
   AnimatorStateMachine::Pose Pose;
-};
-
-struct Animator::Roster : LiveList<Animator> {
-  Roster() : LiveList(Phases().Animation, &Animator::Step) {}
 };
 
 Animator::Animator() = default;
@@ -54,10 +48,6 @@ Animator::Playing& Animator::Prepared() const {
   Require(controller || clip, "{} has neither a controller nor a clip", Path());
   _playing = std::make_unique<Playing>(*this);
   return *_playing;
-}
-
-bool Animator::HasParameter(std::string_view name) const {
-  return IndexOfName(Prepared().Graph.Parameters, name) != kNoIndex;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -110,16 +100,17 @@ std::vector<Ref<AnimationClip>> Animator::Clips() const {
 }
 
 void Animator::OnEnable() {
+  Stepped::OnEnable();
   Prepared();
-  Global<Roster>().Add(*this);
 }
 
 void Animator::OnDisable() {
-  Global<Roster>().Remove(*this);
+  Stepped::OnDisable();
   if (_playing && !Owner().IsActive()) _playing->Machine.Rewind();
 }
 
 void Animator::Step() {
+  if (!_playing) return;  // it has nothing to play, and said so when it was enabled
   std::vector<std::string_view> events;
   if (_playing->Machine.Advance(unscaledTime ? Time().UnscaledDeltaTime() : Time().DeltaTime(), events)) ShowPose();
   for (const std::string_view event : events) Owner().SendMessage(event);

@@ -8,7 +8,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/animation/controller.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct AnimatorStateInfo {
 
 // Disabled, it holds its pose and its states; when its object is switched off, its layers go back to their first
 // states. It takes requests either way, and they show with the next pose.
-class Animator final : public Component {
+class Animator final : public Stepped<Animator, &FramePhases::Animation> {
  public:
   Ref<AnimatorController> controller;
   Ref<AnimationClip> clip;    // instead of a controller
@@ -33,7 +33,6 @@ class Animator final : public Component {
   void Validate(ContentCheck& check) const override;
 
   // Setting a parameter that the controller doesn't have does nothing.
-  bool HasParameter(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
@@ -52,16 +51,14 @@ class Animator final : public Component {
   // Of all states, in the controller's order.
   std::vector<Ref<AnimationClip>> Clips() const;
 
- protected:
+ private:
   void OnEnable() override;
   void OnDisable() override;
 
- private:
   struct Playing;
-  struct Roster;
 
   Playing& Prepared() const;
-  void Step();
+  void Step() override;
   void ShowPose();
 
   mutable std::unique_ptr<Playing> _playing;  // made on first use, which may come before the object is first active

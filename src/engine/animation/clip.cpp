@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/animation/reading.h"
+#include "engine/content/reading.h"
 
 namespace engine {
 namespace {

@@ -45,10 +45,9 @@ class AnimationClip final : public Asset {
   const std::vector<ClipTrack>& Tracks() const { return _tracks; }
   const std::vector<AnimationEvent>& Events() const { return _events; }  // in order of time
 
- protected:
+ private:
   void Read(const Node& document, Reader& reader) override;
 
- private:
   void ReadTracksOf(const Node& object, Reader& reader);
   Track ReadTrack(const Node& keys, AnimatedProperty property, Reader& reader) const;
   float ReadTime(const Node& item, Reader& reader) const;

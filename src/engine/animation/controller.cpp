@@ -7,7 +7,8 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/animation/reading.h"
+#include "engine/content/reading.h"
+#include "engine/core/ranges.h"
 
 namespace engine {
 namespace {
@@ -159,9 +160,7 @@ bool AnimatorCondition::HoldsFor(float actual) const {
   return false;
 }
 
-bool AnimatorTransition::Leaves(int state) const {
-  return From.empty() ? state != To : std::ranges::find(From, state) != From.end();
-}
+bool AnimatorTransition::Leaves(int state) const { return From.empty() ? state != To : Contains(From, state); }
 
 AnimatorGraph AnimatorGraph::Playing(Ref<AnimationClip> clip) {
   AnimatorGraph graph;

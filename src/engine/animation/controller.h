@@ -90,10 +90,9 @@ class AnimatorController final : public Asset {
  public:
   const AnimatorGraph& Graph() const { return _graph; }
 
- protected:
+ private:
   void Read(const Node& document, Reader& reader) override;
 
- private:
   AnimatorGraph _graph;
 };
 

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/cubic.h"
+
 namespace engine {
 namespace {
 
 Vec4 Secant(const TrackKey& from, const TrackKey& to) { return (to.Value - from.Value) / (to.Time - from.Time); }
 
-// The harmonic mean, and level at a turning point: the slopes with which a cubic can't overshoot.
 Vec4 SlopeBetween(Vec4 before, Vec4 after) {
   Vec4 slope(0);
-  for (int i = 0; i < Vec4::length(); ++i) {
-    if (before[i] * after[i] > 0) slope[i] = 2 * before[i] * after[i] / (before[i] + after[i]);
-  }
+  for (int i = 0; i < Vec4::length(); ++i) slope[i] = MonotonicSlope(before[i], after[i]);
   return slope;
 }
 
@@ -51,9 +50,8 @@ Vec4 Track::Sample(float time) const {
 
   const float span = to->Time - from->Time;
   const float t = (time - from->Time) / span;
-  const Vec4 change = to->Value - from->Value;
-  if (to->Arrival) return from->Value + change * Evaluate(*to->Arrival, t);
-  return from->Value + change * (t * t * (3 - 2 * t)) + (from->Slope * (1 - t) - to->Slope * t) * (span * t * (1 - t));
+  if (to->Arrival) return from->Value + (to->Value - from->Value) * Evaluate(*to->Arrival, t);
+  return CubicBetween(from->Value, to->Value, from->Slope, to->Slope, span, t);
 }
 
 Vec4 Track::SampleStepped(float time) const {

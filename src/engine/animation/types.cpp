@@ -7,8 +7,8 @@ namespace engine {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
   types.Add<Animator>();
-  types.Add<AnimationClip>().Home("animation/");
-  types.Add<AnimatorController>().Home("animation/controllers/");
+  types.Add<AnimationClip>().Home("animation");
+  types.Add<AnimatorController>().Home("animation/controllers");
 }
 
 }  // namespace engine

@@ -6,10 +6,8 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
-#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
-#include "engine/scene/live_list.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/ease.h"
 
@@ -57,22 +55,14 @@ void VirtualCamera::Describe(Fields& fields) {
   fields("fieldOfView", fieldOfView);
 }
 
-struct CameraBrain::Roster : LiveList<CameraBrain> {
-  Roster() : LiveList(Phases().Camera, &CameraBrain::Step) {}
-};
-
-CameraBrain* CameraBrain::Find() { return Global<Roster>().First(); }
-
 void CameraBrain::Describe(Fields& fields) { fields("defaultBlend", defaultBlend); }
 
 void CameraBrain::Validate(ContentCheck& check) const {
   check.Expect(Owner().GetComponent<Camera>() != nullptr, *this, "a CameraBrain needs a Camera beside it");
 }
 
-void CameraBrain::OnEnable() { Global<Roster>().Add(*this); }
-
 void CameraBrain::OnDisable() {
-  Global<Roster>().Remove(*this);
+  Stepped::OnDisable();
   _shots.clear();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/content/enum.h"
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "engine/render/listed.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
@@ -54,12 +54,12 @@ class VirtualCamera final : public Listed<VirtualCamera> {
 };
 
 // Stands beside a Camera. A change of the live camera, or of its targets, is blended from the view of that moment.
-class CameraBrain final : public Component {
+class CameraBrain final : public Stepped<CameraBrain, &FramePhases::Camera> {
  public:
   CameraBlend defaultBlend;  // a blend under way keeps the one that it began with
 
   // The brain that shows the virtual cameras, or null.
-  static CameraBrain* Find();
+  static CameraBrain* Find() { return Newest(); }
 
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;
@@ -67,12 +67,8 @@ class CameraBrain final : public Component {
   static Ref<VirtualCamera> LiveCamera() { return VirtualCamera::Newest(); }
   bool IsBlending() const { return _shots.size() > 1; }
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
-  struct Roster;
+  void OnDisable() override;
 
   // A virtual camera with the targets that it had when it went live, which it keeps following while it fades out.
   struct Shot {
@@ -88,7 +84,7 @@ class CameraBrain final : public Component {
     void Advance(float seconds);
   };
 
-  void Step();
+  void Step() override;
   void BeginShotIfChanged();
 
   std::vector<Shot> _shots;  // each blends in over those before it

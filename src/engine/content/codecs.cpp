@@ -5,6 +5,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/palette.h"
+#include "engine/content/reading.h"
 
 namespace engine {
 namespace {
@@ -40,18 +41,16 @@ T ReadNumber(const Node& node) {
 Color ReadHexColor(const Node& node) {
   const std::string_view digits = std::string_view(node.Text).substr(1);
   uint32_t bits = 0;
-  if ((digits.size() != 6 && digits.size() != 8) || !Parse(digits, bits, 16))
+  if ((digits.size() != 6 && digits.size() != 8) || !Parse(digits, bits, 16)) {
     node.Fail("expected #rrggbb or #rrggbbaa");
+  }
   if (digits.size() == 6) bits = bits << 8U | 0xffU;
   const auto channel = [&](unsigned shift) { return static_cast<float>(bits >> shift & 0xffU) / 255; };
   return {channel(24), channel(16), channel(8), channel(0)};
 }
 
 Color ReadColor(const Node& node) {
-  if (node.AsText().starts_with('#')) return ReadHexColor(node);
-  const Color* named = Palette::Find(node.Text);
-  if (named == nullptr) node.Fail(fmt::format("the palette has no colour `{}`", node.Text));
-  return *named;
+  return node.AsText().starts_with('#') ? ReadHexColor(node) : Palette::Get(node.Text, node.Where);
 }
 
 Curve::Key ReadCurveKey(const Node& node) {
@@ -96,8 +95,7 @@ template struct FieldCodec<double>;
 template struct FieldCodec<std::string>;
 
 void FieldCodec<Quat>::Read(const Node& node, Quat& value, Reader& reader) {
-  Vec3 degrees{};
-  FieldCodec<Vec3>::Read(node, degrees, reader);
+  const auto degrees = ReadAs<Vec3>(node, reader);
   value = Euler(node.IsScalar() ? degrees * kUp : degrees);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ void Reader::Attempt(const std::function<void()>& step) {
     step();
   } catch (const ContentError& error) {
     for (const std::string& message : error.Messages()) {
-      if (std::find(_faults.begin(), _faults.end(), message) == _faults.end()) _faults.push_back(message);
+      if (!Contains(_faults, message)) _faults.push_back(message);
     }
   }
 }
@@ -72,8 +73,9 @@ void detail::ThrowNotWritable(const std::type_info& type) { Fail("a {} can't be 
 
 Node detail::WriteFields(const Reader::Description& describe) {
   Node map = Node::Of(Node::Kind::Map);
-  for (const Field& field : FieldList::Of(describe))
+  for (const Field& field : FieldList::Of(describe)) {
     map.Items.emplace_back(field.Ops->Write(field.Value)).Key = field.Name;
+  }
   return map;
 }
 

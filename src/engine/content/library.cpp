@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -66,11 +67,12 @@ std::vector<std::string> ContentLibrary::ListFiles(std::string_view folder) cons
 }
 
 std::string ContentLibrary::ReadText(std::string_view file) const {
-  const std::ifstream stream(Locate(file).value_or(""), std::ios::binary);
-  if (!stream) throw ContentError({}, fmt::format("the content file `{}` can't be read", file));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
+  try {
+    if (std::optional<std::string> text = ReadWholeFile(Locate(file).value_or(""))) return std::move(*text);
+  } catch (const std::system_error& error) {
+    throw ContentError({}, error.what());
+  }
+  throw ContentError({}, fmt::format("there is no content file `{}`", file));
 }
 
 Asset& ContentLibrary::LoadFile(std::string_view file, const Location& usedAt) {

@@ -1,15 +1,18 @@
 #include "engine/content/palette.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/library.h"
 
 namespace engine {
 
-const Color* Palette::Find(std::string_view name) {
+const Color& Palette::Get(std::string_view name, const Location& usedAt) {
   constexpr std::string_view kFile = "config/Palette";
   const auto* palette = Content().Exists(kFile) ? dynamic_cast<Palette*>(&Content().LoadFile(kFile, {})) : nullptr;
-  if (palette == nullptr) return nullptr;
-  const auto entry = palette->colors.find(name);
-  return entry != palette->colors.end() ? &entry->second : nullptr;
+  if (palette != nullptr) {
+    if (const auto entry = palette->colors.find(name); entry != palette->colors.end()) return entry->second;
+  }
+  throw ContentError(usedAt, fmt::format("the palette has no colour `{}`", name));
 }
 
 void Palette::Describe(Fields& fields) { fields("colors", colors); }

@@ -15,8 +15,8 @@ class Palette final : public Asset {
   // An entry may name one that stands above it.
   std::map<std::string, Color, std::less<>> colors;
 
-  // Null if the content has no palette or no such name.
-  static const Color* Find(std::string_view name);
+  // Throws ContentError, blaming `usedAt`, if the content has no palette or no such name.
+  static const Color& Get(std::string_view name, const Location& usedAt = {});
 
   void Describe(Fields& fields) override;
 };

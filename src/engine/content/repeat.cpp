@@ -1,6 +1,6 @@
 #include "engine/content/repeat.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/reading.h"
 #include "engine/core/random.h"
 
 namespace engine {
@@ -48,10 +48,10 @@ struct Repeat {
 }  // namespace
 
 std::vector<RepeatedPlacement> ReadRepeat(const Node& repeat, Reader& reader) {
-  Repeat rows;
-  FieldCodec<Repeat>::Read(repeat, rows, reader);
-  if (const Node* count = repeat.Find("count"); count != nullptr && count->IsScalar())
+  const auto rows = ReadAs<Repeat>(repeat, reader);
+  if (const Node* count = repeat.Find("count"); count != nullptr && count->IsScalar()) {
     count->Fail("expected [x, y, z]");
+  }
   const Int3 count = rows.count;
   if (glm::any(glm::lessThan(count, Int3(1)))) repeat.Fail("each count must be at least 1");
   if (static_cast<double>(rows.at.size()) * count.x * count.y * count.z > kMaxCopies) repeat.Fail("too many copies");

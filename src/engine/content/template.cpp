@@ -6,8 +6,10 @@
 
 #include "engine/content/check.h"
 #include "engine/content/library.h"
+#include "engine/content/reading.h"
 #include "engine/content/repeat.h"
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 
 namespace engine {
 namespace {
@@ -47,7 +49,7 @@ class HierarchyBuilder {
   }
 
   std::unique_ptr<SceneObject> Include(const Node& path) {
-    const auto included = Read<Ref<Template>>(path);
+    const auto included = ReadAs<Ref<Template>>(path, _reader);
     if (!included) path.Fail("expected the path of a template");
     if (!included->IsBuilt()) path.Fail(fmt::format("`{}` includes itself", included->Path()));
     included->MarkIncluded();
@@ -64,10 +66,10 @@ class HierarchyBuilder {
     const std::string& key = item.Key;
     if (key == "template" || key == "repeat") return;  // these made the object
     if (key == "name") return object.SetName(item.AsText());
-    if (key == "active") return object.SetActive(Read<bool>(item));
-    if (key == "position") return object.SetLocalPosition(Read<Vec3>(item));
-    if (key == "rotation") return object.SetLocalRotation(Read<Quat>(item));
-    if (key == "scale") return object.SetLocalScale(Read<Vec3>(item));
+    if (key == "active") return object.SetActive(ReadAs<bool>(item, _reader));
+    if (key == "position") return object.SetLocalPosition(ReadAs<Vec3>(item, _reader));
+    if (key == "rotation") return object.SetLocalRotation(ReadAs<Quat>(item, _reader));
+    if (key == "scale") return object.SetLocalScale(ReadAs<Vec3>(item, _reader));
     if (key == "components") return ApplyComponents(object, item);
     if (key == "children") return ApplyChildren(object, item);
     if (key == "overrides") return ApplyOverrides(object, item);
@@ -106,7 +108,7 @@ class HierarchyBuilder {
     const auto& components = object.Components();
     const auto existing = std::find_if(components.begin(), components.end(), [&](const auto& owned) {
       const Component& component = *owned;
-      return typeid(component) == *type.Info && std::count(mentioned.begin(), mentioned.end(), &component) == 0;
+      return typeid(component) == *type.Info && !Contains(mentioned, &component);
     });
     Component& component = existing != components.end() ? **existing : object.AddComponent(type.MakeComponent);
     component.SetSource(values.KeyWhere);
@@ -175,13 +177,6 @@ class HierarchyBuilder {
       fields("enabled", enabled);
     });
     component.SetEnabled(enabled);
-  }
-
-  template <class T>
-  T Read(const Node& node) {
-    T value{};
-    FieldCodec<T>::Read(node, value, _reader);
-    return value;
   }
 
   Reader& _reader;

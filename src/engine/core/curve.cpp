@@ -2,23 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/cubic.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-float SlopeBetween(const Curve::Key& from, const Curve::Key& to) {
-  return (to.Value - from.Value) / (to.Time - from.Time);
-}
+float Secant(const Curve::Key& from, const Curve::Key& to) { return (to.Value - from.Value) / (to.Time - from.Time); }
 
-// Flat at a peak or a trough, else the harmonic mean of the two sides, which keeps each span monotonic.
 float AutomaticSlope(const std::vector<Curve::Key>& keys, size_t i) {
   if (keys.size() == 1) return 0;
-  if (i == 0) return SlopeBetween(keys[0], keys[1]);
-  const float before = SlopeBetween(keys[i - 1], keys[i]);
+  if (i == 0) return Secant(keys[0], keys[1]);
+  const float before = Secant(keys[i - 1], keys[i]);
   if (i + 1 == keys.size()) return before;
-  const float after = SlopeBetween(keys[i], keys[i + 1]);
-  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+  return MonotonicSlope(before, Secant(keys[i], keys[i + 1]));
 }
 
 }  // namespace
@@ -39,10 +36,7 @@ float Curve::Evaluate(float time) const {
   if (to == _keys.end()) return from->Value;
 
   const float span = to->Time - from->Time;
-  const float t = (time - from->Time) / span;
-  const float rest = 1 - t;
-  return from->Value + (to->Value - from->Value) * t * t * (3 - 2 * t) +
-         span * t * rest * (*from->SlopeOut * rest - *to->SlopeIn * t);
+  return CubicBetween(from->Value, to->Value, *from->SlopeOut, *to->SlopeIn, span, (time - from->Time) / span);
 }
 
 }  // namespace engine

@@ -10,9 +10,6 @@ std::string FullTypeName(const std::type_info& type) {
   return name;
 }
 
-std::string TypeName(const std::type_info& type) {
-  const std::string name = FullTypeName(type);
-  return name.substr(name.rfind('.', name.find('<')) + 1);
-}
+std::string TypeName(const std::type_info& type) { return ecs::ShortName(type); }
 
 }  // namespace engine

@@ -17,13 +17,15 @@ namespace engine {
 namespace {
 
 bool LeadsOutside(const ifaddrs& interface) {
-  if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING)) return false;
+  if (interface.ifa_addr == nullptr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING)) {
+    return false;
+  }
   return interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6;
 }
 
 std::filesystem::path PathFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
-  return value ? value : "";
+  return value != nullptr ? value : "";
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ bool IsInternetReachable() {
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return false;
   const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
-  for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
+  for (const ifaddrs* interface = first; interface != nullptr; interface = interface->ifa_next) {
     if (LeadsOutside(*interface)) return true;
   }
   return false;

@@ -27,12 +27,15 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 // Left to choose, SDL tries every driver, some of them noisily, and settles for one that shows nothing.
 void ChooseVideoDriver() {
-  if (SDL_getenv("SDL_VIDEODRIVER")) return;
-  const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return;
+  const auto isSet = [](const char* variable) {
+    return SDL_getenv(variable) != nullptr && *SDL_getenv(variable) != '\0';
+  };
   const bool x11 = isSet("DISPLAY");
   const bool wayland = isSet("WAYLAND_DISPLAY");
-  if (!x11 && !wayland)
+  if (!x11 && !wayland) {
     throw std::runtime_error("there is no display to open a window on: start the game on a desktop");
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : (x11 ? "x11" : "wayland"));
 }
 
@@ -63,19 +66,20 @@ Owned<SDL_Window> OpenWindow(const std::string& title, Int2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
+  }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer has its own
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) FailWithReason("a window with OpenGL ES 3 cannot be opened");
+  if (window == nullptr) FailWithReason("a window with OpenGL ES 3 can't be opened");
   SDL_SetWindowMinimumSize(window, std::min(size.x, kShortestSide), std::min(size.y, kShortestSide));
   return {window, SDL_DestroyWindow};
 }
 
 Owned<void> CreateContext(SDL_Window* window) {
   SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) FailWithReason("the graphics driver offers no OpenGL ES 3");
+  if (context == nullptr) FailWithReason("the graphics driver offers no OpenGL ES 3");
   return {context, SDL_GL_DeleteContext};
 }
 
@@ -157,8 +161,9 @@ void Window::WaitForEvents() {
 }
 
 void Window::Present(bool verticalSync) {
-  if (std::exchange(_platform->VerticalSync, verticalSync) != verticalSync)
+  if (std::exchange(_platform->VerticalSync, verticalSync) != verticalSync) {
     SDL_GL_SetSwapInterval(verticalSync ? 1 : 0);
+  }
   SDL_GL_SwapWindow(_platform->Handle.get());
 }
 

@@ -3,49 +3,90 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/content/fields.h"
 #include "engine/input/input.h"
 
 namespace engine {
+
+ENGINE_DESCRIBE_ENUM(InputActionType, Value, Button)
+
 namespace {
 
-using Json = nlohmann::json;
+struct ActionDefinition {
+  std::string name;
+  InputActionType type = InputActionType::Value;
+  bool initialStateCheck = false;
 
-std::string Text(const Json& object, const char* key) { return object.at(key).get<std::string>(); }
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("type", type);
+    fields("initialStateCheck", initialStateCheck);
+  }
+};
 
-InputActionType ReadType(const Json& action) {
-  const std::string type = Text(action, "type");
-  if (type == "Value") return InputActionType::Value;
-  if (type == "Button") return InputActionType::Button;
-  throw std::runtime_error(fmt::format("There is no input action type \"{}\"", type));
-}
+struct BindingDefinition {
+  std::string name;  // of a part: its role in the composite
+  std::string path;
+  std::string action;
+  bool isComposite = false;
+  bool isPartOfComposite = false;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("path", path);
+    fields("action", action);
+    fields("isComposite", isComposite);
+    fields("isPartOfComposite", isPartOfComposite);
+  }
+};
+
+struct MapDefinition {
+  std::string name;
+  std::vector<ActionDefinition> actions;
+  std::vector<BindingDefinition> bindings;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("actions", actions);
+    fields("bindings", bindings);
+  }
+};
+
+struct AssetDefinition {
+  std::string name;
+  std::vector<MapDefinition> maps;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("maps", maps);
+  }
+};
 
 // The parts of a composite follow it in the list of bindings. Leaves `next` after the last of them.
-InputBinding ReadBinding(const Json& bindings, size_t& next) {
-  const Json& binding = bindings.at(next++);
-  const std::string path = Text(binding, "path");
-  if (!binding.value("isComposite", false)) return BindControl(path);
-  if (path != "2DVector") throw std::runtime_error(fmt::format("There is no input composite \"{}\"", path));
+InputBinding MakeBinding(const std::vector<BindingDefinition>& bindings, size_t& next) {
+  const BindingDefinition& binding = bindings[next++];
+  if (!binding.isComposite) return BindControl(binding.path);
+  if (binding.path != "2DVector")
+    throw std::runtime_error(fmt::format("there is no input composite `{}`", binding.path));
 
   DirectionComposite composite;
-  for (; next < bindings.size() && bindings.at(next).value("isPartOfComposite", false); ++next) {
-    composite.Add(Text(bindings.at(next), "name"), BindControl(Text(bindings.at(next), "path")));
+  for (; next < bindings.size() && bindings[next].isPartOfComposite; ++next) {
+    composite.Add(bindings[next].name, BindControl(bindings[next].path));
   }
   return composite;
 }
 
-void ReadMap(const Json& json, InputActionMap& map) {
-  map.Name = Text(json, "name");
-  for (const Json& action : json.at("actions")) {
-    map.Actions.emplace_back(Text(action, "name"), ReadType(action), action.value("initialStateCheck", false));
+void FillMap(const MapDefinition& definition, InputActionMap& map) {
+  map.Name = definition.name;
+  for (const ActionDefinition& action : definition.actions) {
+    map.Actions.emplace_back(action.name, action.type, action.initialStateCheck);
   }
-  const Json& bindings = json.at("bindings");
-  for (size_t next = 0; next < bindings.size();) {
-    InputAction& action = map.FindAction(Text(bindings.at(next), "action"));
-    action.AddBinding(ReadBinding(bindings, next));
+  for (size_t next = 0; next < definition.bindings.size();) {
+    InputAction& action = map.FindAction(definition.bindings[next].action);
+    action.AddBinding(MakeBinding(definition.bindings, next));
   }
 }
 
@@ -104,7 +145,7 @@ Vec2 InputAction::Read(const InputDevices& devices) const {
 InputAction& InputActionMap::FindAction(std::string_view name) {
   const auto action = std::ranges::find(Actions, name, &InputAction::Name);
   if (action != Actions.end()) return *action;
-  throw InputActionNotFound(fmt::format("The input map \"{}\" has no action \"{}\"", Name, name));
+  throw InputActionNotFound(fmt::format("the input map `{}` has no action `{}`", Name, name));
 }
 
 void InputActionMap::Enable() { std::ranges::for_each(Actions, &InputAction::Enable); }
@@ -116,20 +157,17 @@ bool InputActionMap::Enabled() const {
 }
 
 InputActionAsset::InputActionAsset(std::string_view json) {
-  try {
-    const Json definition = Json::parse(json);
-    _name = Text(definition, "name");
-    for (const Json& map : definition.at("maps")) ReadMap(map, _maps.emplace_back());
-  } catch (const Json::exception& error) {
-    throw std::runtime_error(fmt::format("The definition of the input actions is malformed: {}", error.what()));
-  }
-  _deviceChanges = Input().Changed.Subscribe([this] { Update(); });
+  const auto definition = FromJson<AssetDefinition>(json);
+  if (definition.maps.empty()) throw std::runtime_error("the definition of the input actions has no maps");
+  _name = definition.name;
+  for (const MapDefinition& map : definition.maps) FillMap(map, _maps.emplace_back());
+  _updating = Input().Changed.Subscribe([this] { Update(); });
 }
 
 InputActionMap& InputActionAsset::FindActionMap(std::string_view name) {
   const auto map = std::ranges::find(_maps, name, &InputActionMap::Name);
   if (map != _maps.end()) return *map;
-  throw InputActionNotFound(fmt::format("The input actions \"{}\" have no map \"{}\"", _name, name));
+  throw InputActionNotFound(fmt::format("the input actions `{}` have no map `{}`", _name, name));
 }
 
 void InputActionAsset::Enable() { std::ranges::for_each(_maps, &InputActionMap::Enable); }

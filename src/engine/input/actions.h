@@ -35,7 +35,6 @@ class InputAction {
   InputActionPhase Phase() const { return _phase; }
   // The value of the binding that is furthest from rest; zero while the action is disabled.
   Vec2 ReadVector2() const { return _value; }
-  float ReadFloat() const { return _value.x; }
 
   void AddBinding(InputBinding binding);
   void Enable();
@@ -90,7 +89,7 @@ class InputActionAsset {
 
   std::string _name;
   std::deque<InputActionMap> _maps;
-  Subscription _deviceChanges;
+  Subscription _updating;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ Vec2 DirectionOf(const std::string& part) {
   if (part == "down") return {0, -1};
   if (part == "left") return {-1, 0};
   if (part == "right") return {1, 0};
-  throw std::runtime_error(fmt::format("A direction has no part \"{}\"", part));
+  throw std::runtime_error(fmt::format("a direction has no part `{}`", part));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ InputBinding BindControl(std::string_view path) {
   if (const auto key = control.starts_with(kKeyboard) ? FindKey(path.substr(kKeyboard.size())) : std::nullopt) {
     return [key = *key](const InputDevices& devices) { return Number(devices.IsHeld(key) ? 1 : 0); };
   }
-  throw std::runtime_error(fmt::format("There is no input control \"{}\"", path));
+  throw std::runtime_error(fmt::format("there is no input control `{}`", path));
 }
 
 void DirectionComposite::Add(std::string_view part, InputBinding button) {

@@ -25,7 +25,7 @@ std::optional<Key> FindKey(std::string_view name) {
   return kKeys[index];
 }
 
-InputDevices::InputDevices() : _frames(Phases().Input.Subscribe([this] { BeginFrame(); })) {}
+InputDevices::InputDevices() : _stepping(Phases().Input.Subscribe([this] { BeginFrame(); })) {}
 
 void InputDevices::Queue(const PointerInput& input) { _queue.emplace_back(input); }
 

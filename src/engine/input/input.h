@@ -90,7 +90,7 @@ class InputDevices {
   std::array<ButtonState, kKeys.size()> _keys;
   std::weak_ptr<void> _capture;
   bool _isCaptured = false;  // in this frame
-  Subscription _frames;
+  Subscription _stepping;
 };
 
 inline InputDevices& Input() { return Global<InputDevices>(); }

@@ -5,13 +5,10 @@
 #include "engine/content/check.h"
 #include "engine/content/library.h"
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 
 namespace engine {
 namespace {
-
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 void AddLanguages(const LanguageSource& source, std::vector<std::string>& languages) {
   for (const std::string& language : source.languages) {
@@ -45,7 +42,7 @@ Localizer::Localizer() {
 }
 
 void Localizer::AddSource(const LanguageSource& source) {
-  if (std::find(_sources.begin(), _sources.end(), Ref(source)) != _sources.end()) return;
+  if (Contains(_sources, Ref(source))) return;
   _sources.emplace_back(source);
   AddLanguages(source, _languages);
   if (_current.empty() && !_languages.empty()) _current = _languages.front();

@@ -35,8 +35,6 @@ class Localizer {
   const std::string& CurrentLanguage() const { return _current; }
   void SetCurrentLanguage(std::string_view name);
 
-  bool HasTerm(std::string_view term) const { return FindTerm(term) != nullptr; }
-
   // The term itself if it has no text in the current language.
   std::string Translate(std::string_view term) const;
 

@@ -81,12 +81,12 @@ const LinkEnds& NavMeshAgent::CurrentOffMeshLink() const {
 }
 
 void NavMeshAgent::OnEnable() {
-  Navigation().Add(*this);
+  Listed::OnEnable();
   Locate(Owner().Position());
 }
 
 void NavMeshAgent::OnDisable() {
-  Navigation().Remove(*this);
+  Listed::OnDisable();
   _place.reset();
   _link.reset();
   _travelled = _velocity = kZero;

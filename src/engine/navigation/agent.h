@@ -5,14 +5,22 @@
 #include <vector>
 
 #include "engine/navigation/nav_map.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
 // The object's origin is the agent's feet. It is switched on and off with SetEnabled; off, it forgets its journey.
 // Agents give way to each other but never hold each other up: where there is no room they brush past.
-class NavMeshAgent final : public Component {
+class NavMeshAgent final : public Listed<NavMeshAgent> {
  public:
+  float speed = 3.5F;        // metres a second
+  float acceleration = 8;    // metres a second squared, for setting off and for braking
+  float angularSpeed = 720;  // degrees a second
+  float stoppingDistance = 0;
+  float radius = 0.35F;        // the room that other agents leave it
+  bool updateRotation = true;  // it turns to face the way it walks
+  bool updateUpAxis = true;    // and in turning leans with the ground, instead of staying upright
+
   void Describe(Fields& fields) override;
 
   // False while it is disabled, before the first bake, and far from every floor.
@@ -47,14 +55,6 @@ class NavMeshAgent final : public Component {
   // At the start of a link the agent waits, whatever becomes of its destination or of the mesh, until it is warped.
   bool IsOnOffMeshLink() const { return _link.has_value(); }
   const LinkEnds& CurrentOffMeshLink() const;  // Start is the end that it waits at
-
-  float speed = 3.5F;        // metres a second
-  float acceleration = 8;    // metres a second squared, for setting off and for braking
-  float angularSpeed = 720;  // degrees a second
-  float stoppingDistance = 0;
-  float radius = 0.35F;        // the room that other agents leave it
-  bool updateRotation = true;  // it turns to face the way it walks
-  bool updateUpAxis = true;    // and in turning leans with the ground, instead of staying upright
 
  private:
   friend class NavigationWorld;

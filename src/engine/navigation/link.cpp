@@ -14,9 +14,15 @@ void NavMeshLink::Describe(Fields& fields) {
 
 LinkEnds NavMeshLink::WorldEnds() const { return {Owner().TransformPoint(start), Owner().TransformPoint(end)}; }
 
-void NavMeshLink::OnEnable() { Navigation().Add(*this); }
+void NavMeshLink::OnEnable() {
+  Listed::OnEnable();
+  Navigation().MarkChanged();
+}
 
-void NavMeshLink::OnDisable() { Navigation().Remove(*this); }
+void NavMeshLink::OnDisable() {
+  Listed::OnDisable();
+  Navigation().MarkChanged();
+}
 
 void NavMeshLink::OnTransformChanged() {
   if (IsLive()) Navigation().MarkChanged();

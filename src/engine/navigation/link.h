@@ -2,21 +2,21 @@
 #pragma once
 
 #include "engine/navigation/nav_map.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
 // An agent whose way leads over it waits at its near end until the game moves it across. Each end attaches to the
 // nearest floor or flight within 1.5 m.
-class NavMeshLink final : public Component {
+class NavMeshLink final : public Listed<NavMeshLink> {
  public:
-  void Describe(Fields& fields) override;
-
-  LinkEnds WorldEnds() const;
-
   Vec3 start{};  // both in the object's own space
   Vec3 end{};
   bool bidirectional = true;
+
+  void Describe(Fields& fields) override;
+
+  LinkEnds WorldEnds() const;
 
  private:
   void OnCreate() override { WatchTransform(); }

@@ -10,19 +10,19 @@ namespace engine {
 
 // A straight line that agents climb along, however steep. Only links lead on and off it.
 struct Flight {
+  Vec3 From{};
+  Vec3 To{};
+
   bool operator==(const Flight&) const = default;
 
   Vec3 ClosestPoint(Vec3 point) const;
-
-  Vec3 From{};
-  Vec3 To{};
 };
 
 struct LinkEnds {
-  bool operator==(const LinkEnds&) const = default;
-
   Vec3 Start{};
   Vec3 End{};
+
+  bool operator==(const LinkEnds&) const = default;
 };
 
 // Where an agent stands. Valid until the map next changes.

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/navigation/floor_relief.h"
+
 namespace engine {
 namespace {
 
@@ -28,41 +30,13 @@ constexpr float kSamePoint = 0.001F;
 constexpr float kNoMove = 1e-4F;  // metres; rounding, in a push square against an edge
 
 using TileKey = std::pair<int, int>;
-using Triangle = std::array<Vec3, 3>;
 
 struct Tile {
   std::vector<uint64_t> Fingerprints;  // of the solids that it was baked from
-  std::vector<Triangle> Floor;         // those that face upwards, for true heights
+  FloorRelief Relief;
   BakedTile Baked;
   std::vector<int> Islands;  // by polygon
 };
-
-Vec3 Across(const Triangle& face) { return glm::cross(face[1] - face[0], face[2] - face[0]); }
-
-std::vector<Triangle> FloorFaces(const std::vector<const BakeSolid*>& solids, const Bounds& area) {
-  std::vector<Triangle> faces;
-  for (const BakeSolid* solid : solids) {
-    if (solid->Use != BakeSolid::Role::Floor) continue;
-    for (size_t i = 0; i < solid->Triangles.size(); i += 3) {
-      const Triangle face{solid->Triangles[i], solid->Triangles[i + 1], solid->Triangles[i + 2]};
-      Bounds box;
-      for (const Vec3 corner : face) box.Encapsulate(corner);
-      if (Across(face).y > kSamePoint && box.Intersects(area)) faces.push_back(face);
-    }
-  }
-  return faces;
-}
-
-// The height of a face above or below a point, if it is there. Neighbours overlap a little, to leave no crack.
-std::optional<float> HeightOn(const Triangle& face, Vec3 point) {
-  constexpr float kOverlap = 1e-5F;
-  const Vec3 offset = point - face[0];
-  const float area = Across(face).y;
-  const float u = glm::cross(offset, face[2] - face[0]).y / area;
-  const float v = glm::cross(face[1] - face[0], offset).y / area;
-  if (u < -kOverlap || v < -kOverlap || u + v > 1 + kOverlap) return std::nullopt;
-  return face[0].y + u * (face[1].y - face[0].y) + v * (face[2].y - face[0].y);
-}
 
 float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
   const auto corner = [&](int i) { return &tile.verts[size_t{3} * polygon.verts[i]]; };
@@ -110,7 +84,7 @@ struct NavMesh::Tiles {
         }
       }
     }
-    if (shares.size() > kMaxTiles) throw std::runtime_error("The floors are too large for a navigation mesh");
+    if (shares.size() > kMaxTiles) throw std::runtime_error("the floors are too large for a navigation mesh");
     return shares;
   }
 
@@ -134,7 +108,7 @@ struct NavMesh::Tiles {
     dtVcopy(&area.Min.x, header.bmin);
     dtVcopy(&area.Max.x, header.bmax);
     area.Min.y -= Settings.AgentHeight;
-    tile.Floor = FloorFaces(solids, area);
+    tile.Relief = FloorRelief(solids, area);
     tile.Islands.resize(header.polyCount);
     BySlot[Mesh.decodePolyIdTile(added)] = &tile;
     return true;
@@ -178,20 +152,10 @@ struct NavMesh::Tiles {
     return closest;
   }
 
-  // Polygons only roughly follow the ground, so the height is that of the top floor face near the polygon.
   MeshPoint Grounded(PolygonId polygon, Vec3 point) const {
-    const float rough = ClosestOn(polygon, point).y;
-    MeshPoint grounded{polygon, {point.x, rough, point.z}};
-    bool found = false;
-    for (const Triangle& face : TileOf(polygon).Floor) {
-      const std::optional<float> height = HeightOn(face, point);
-      if (!height || std::abs(*height - rough) > Settings.AgentHeight) continue;
-      if (found && *height <= grounded.Position.y) continue;
-      found = true;
-      grounded.Position.y = *height;
-      grounded.Normal = glm::normalize(Across(face));
-    }
-    return grounded;
+    point.y = ClosestOn(polygon, point).y;
+    const FloorSample floor = TileOf(polygon).Relief.Sample(point, Settings.AgentHeight).value_or(FloorSample{point.y});
+    return {polygon, {point.x, floor.Height, point.z}, floor.Normal};
   }
 
   void PullString(Vec3 from, Vec3 to, const Corridor& corridor, std::vector<Vec3>& corners) const {
@@ -220,7 +184,7 @@ NavMesh::NavMesh(const BakeSettings& settings) : _tiles(std::make_unique<Tiles>(
   const dtNavMeshParams params{{0, 0, 0}, settings.TileSize(), settings.TileSize(), kMaxTiles, kMaxTilePolygons};
   if (dtStatusFailed(_tiles->Mesh.init(&params)) ||
       dtStatusFailed(_tiles->Query.init(&_tiles->Mesh, kMaxSearchNodes))) {
-    throw std::runtime_error("The navigation mesh could not be set up");
+    throw std::runtime_error("the navigation mesh could not be set up");
   }
 }
 
@@ -309,7 +273,7 @@ MeshPoint NavMesh::Advance(Vec3 point, Corridor& corridor) const {
       break;
     }
   }
-  corridor.erase(corridor.begin(), corridor.begin() + static_cast<std::ptrdiff_t>(best));
+  corridor.erase(corridor.begin(), corridor.begin() + static_cast<ptrdiff_t>(best));
   return _tiles->Grounded(corridor[0], point);
 }
 

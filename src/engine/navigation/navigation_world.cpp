@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/ranges.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/link.h"
 #include "engine/navigation/obstacle.h"
@@ -18,7 +19,7 @@ NavigationWorld::NavigationWorld() : _updating(Phases().Navigation.Subscribe([th
 void NavigationWorld::Update(float seconds) {
   if (_hasChanged) Rebuild();
   if (seconds <= 0) return;
-  for (NavMeshAgent* agent : _agents) Guarded(agent, [&] { agent->Advance(seconds); });
+  NavMeshAgent::ForEachLive([&](NavMeshAgent& agent) { agent.Advance(seconds); });
 }
 
 std::optional<NavPlace> NavigationWorld::Locate(Vec3 point) const { return _map ? _map->Locate(point) : std::nullopt; }
@@ -26,32 +27,17 @@ std::optional<NavPlace> NavigationWorld::Locate(Vec3 point) const { return _map 
 void NavigationWorld::Build(NavMeshSurface& surface) {
   // A level that is on its way out has no part in its successor's mesh.
   std::erase_if(_surfaces, [](const NavMeshSurface* built) { return built->Owner().IsBeingDestroyed(); });
-  if (std::ranges::count(_surfaces, &surface) == 0) _surfaces.push_back(&surface);
+  if (!Contains(_surfaces, &surface)) _surfaces.push_back(&surface);
   Rebuild();
 }
 
 void NavigationWorld::Remove(NavMeshSurface& surface) { _hasChanged |= std::erase(_surfaces, &surface) > 0; }
 
-void NavigationWorld::Add(NavMeshObstacle& obstacle) {
-  _obstacles.push_back(&obstacle);
-  MarkChanged();
-}
-
-void NavigationWorld::Remove(NavMeshObstacle& obstacle) { _hasChanged |= std::erase(_obstacles, &obstacle) > 0; }
-
-void NavigationWorld::Add(NavMeshLink& link) {
-  _links.push_back(&link);
-  MarkChanged();
-}
-
-void NavigationWorld::Remove(NavMeshLink& link) { _hasChanged |= std::erase(_links, &link) > 0; }
-
 std::span<const Walker> NavigationWorld::WalkersBeside(const NavMeshAgent& agent) {
   _walkers.clear();
-  for (const NavMeshAgent* other : _agents) {
-    if (other != &agent && other->_place)
-      _walkers.push_back({other->_place->Position, other->_velocity, other->radius});
-  }
+  NavMeshAgent::ForEachLive([&](const NavMeshAgent& other) {
+    if (&other != &agent && other._place) _walkers.push_back({other._place->Position, other._velocity, other.radius});
+  });
   return _walkers;
 }
 
@@ -59,9 +45,9 @@ void NavigationWorld::Rebuild() {
   _hasChanged = false;
   bool isDifferent = true;
   // A map that failed half way must not be walked on.
-  if (!Guarded({}, [&] { isDifferent = RebuildMap(); })) _map.reset();
+  if (!Guarded(nullptr, [&] { isDifferent = RebuildMap(); })) _map.reset();
   if (!isDifferent) return;
-  for (NavMeshAgent* agent : _agents) agent->OnMapChanged();
+  NavMeshAgent::ForEachLive([](NavMeshAgent& agent) { agent.OnMapChanged(); });
 }
 
 bool NavigationWorld::RebuildMap() {
@@ -75,14 +61,14 @@ bool NavigationWorld::RebuildMap() {
     for (const BakeSolid& solid : surface->Solids()) solids.push_back(&solid);
     flights.insert(flights.end(), surface->Flights().begin(), surface->Flights().end());
   }
-  for (NavMeshObstacle* obstacle : _obstacles) solids.push_back(&obstacle->Solid());
+  NavMeshObstacle::ForEachLive([&](NavMeshObstacle& obstacle) { solids.push_back(&obstacle.Solid()); });
 
   std::vector<LinkEnds> links;
-  for (const NavMeshLink* link : _links) {
-    const LinkEnds ends = link->WorldEnds();
+  NavMeshLink::ForEachLive([&](const NavMeshLink& link) {
+    const LinkEnds ends = link.WorldEnds();
     links.push_back(ends);
-    if (link->bidirectional) links.push_back({ends.End, ends.Start});
-  }
+    if (link.bidirectional) links.push_back({ends.End, ends.Start});
+  });
 
   const BakeSettings& settings = _surfaces.back()->settings;
   const bool isNew = !_map || _map->Floors().Settings() != settings;

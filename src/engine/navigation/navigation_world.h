@@ -13,8 +13,6 @@
 namespace engine {
 
 class NavMeshAgent;
-class NavMeshLink;
-class NavMeshObstacle;
 class NavMeshSurface;
 
 class NavigationWorld {
@@ -27,15 +25,11 @@ class NavigationWorld {
   // There is none until a surface is built.
   const NavMap& Map() const { return _map.value(); }
 
-  // For the components, which are here from when they are built or enabled until they are disabled.
+  // For surfaces, which are here from when they are built until they are disabled.
   void Build(NavMeshSurface& surface);
   void Remove(NavMeshSurface& surface);
-  void Add(NavMeshObstacle& obstacle);
-  void Remove(NavMeshObstacle& obstacle);
-  void Add(NavMeshLink& link);
-  void Remove(NavMeshLink& link);
-  void Add(NavMeshAgent& agent) { _agents.push_back(&agent); }
-  void Remove(NavMeshAgent& agent) { std::erase(_agents, &agent); }
+
+  // For obstacles and links that come, go or move.
   void MarkChanged() { _hasChanged = true; }
 
   // The other agents that stand on the mesh; good until the next call.
@@ -48,9 +42,6 @@ class NavigationWorld {
 
   std::optional<NavMap> _map;
   std::vector<NavMeshSurface*> _surfaces;
-  std::vector<NavMeshObstacle*> _obstacles;
-  std::vector<NavMeshLink*> _links;
-  std::vector<NavMeshAgent*> _agents;
   std::vector<Walker> _walkers;
   bool _hasChanged = false;
   Subscription _updating;

@@ -37,11 +37,15 @@ const BakeSolid& NavMeshObstacle::Solid() {
 }
 
 void NavMeshObstacle::OnEnable() {
+  Listed::OnEnable();
   _solid.reset();
-  Navigation().Add(*this);
+  Navigation().MarkChanged();
 }
 
-void NavMeshObstacle::OnDisable() { Navigation().Remove(*this); }
+void NavMeshObstacle::OnDisable() {
+  Listed::OnDisable();
+  Navigation().MarkChanged();
+}
 
 void NavMeshObstacle::OnTransformChanged() {
   _hasMoved = true;

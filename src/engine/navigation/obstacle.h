@@ -5,7 +5,7 @@
 
 #include "engine/content/enum.h"
 #include "engine/navigation/tile_baker.h"
-#include "engine/scene/component.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
@@ -14,16 +14,16 @@ ENGINE_DESCRIBE_ENUM(ObstacleShape, Box, Cylinder)
 
 // A change holds from the agents' next update. The hole is wider than the obstacle by the surface's agent radius, and
 // an agent that is caught in it is put at its edge.
-class NavMeshObstacle final : public Component {
+class NavMeshObstacle final : public Listed<NavMeshObstacle> {
  public:
+  ObstacleShape shape = ObstacleShape::Box;
+  Vec3 center{};
+  Vec3 size = kOne;  // of a cylinder: its diameter and its height, in X and Y
+
   void Describe(Fields& fields) override;
 
   // What it takes out of the mesh.
   const BakeSolid& Solid();
-
-  ObstacleShape shape = ObstacleShape::Box;
-  Vec3 center{};
-  Vec3 size = kOne;  // of a cylinder: its diameter and its height, in X and Y
 
  private:
   void OnCreate() override { WatchTransform(); }

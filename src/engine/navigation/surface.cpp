@@ -5,6 +5,7 @@
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/navigation/obstacle.h"
@@ -14,9 +15,7 @@
 namespace engine {
 namespace {
 
-bool IsOn(const Collider& collider, const std::vector<std::string>& layers) {
-  return std::ranges::find(layers, collider.layer) != layers.end();
-}
+bool IsOn(const Collider& collider, const std::vector<std::string>& layers) { return Contains(layers, collider.layer); }
 
 bool IsScenery(const Collider& collider) {
   const SceneObject& object = collider.Owner();
@@ -69,7 +68,7 @@ void NavMeshSurface::OnDisable() { Navigation().Remove(*this); }
 
 void NavMeshSurface::Collect(const Collider& collider) {
   if (IsOn(collider, stairsLayers)) {
-    Require(collider.WorldShape().Form == CollisionShape::Kind::Box, "The stairs {} are no box", collider.Path());
+    Require(collider.WorldShape().Form == CollisionShape::Kind::Box, "the stairs {} are no box", collider.Path());
     _flights.push_back(FlightOf(collider));
     return;
   }

@@ -16,6 +16,11 @@ class Collider;
 // All built surfaces make one mesh, with the settings of the newest.
 class NavMeshSurface final : public Component {
  public:
+  std::vector<std::string> floorLayers{"Floor"};
+  std::vector<std::string> stairsLayers{"Stairs"};  // a box is climbed along the middle of its top face, in its Z
+  std::vector<std::string> ignoredLayers;
+  BakeSettings settings;
+
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;
 
@@ -24,11 +29,6 @@ class NavMeshSurface final : public Component {
 
   const std::vector<BakeSolid>& Solids() const { return _solids; }
   const std::vector<Flight>& Flights() const { return _flights; }
-
-  std::vector<std::string> floorLayers{"Floor"};
-  std::vector<std::string> stairsLayers{"Stairs"};  // a box is climbed along the middle of its top face, in its Z
-  std::vector<std::string> ignoredLayers;
-  BakeSettings settings;
 
  private:
   void OnDisable() override;

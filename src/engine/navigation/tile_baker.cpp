@@ -51,7 +51,7 @@ class TileBaker {
 
  private:
   void Check(bool succeeded) const {
-    if (!succeeded) throw std::runtime_error(fmt::format("Navigation tile ({}, {}) could not be baked", _x, _z));
+    if (!succeeded) throw std::runtime_error(fmt::format("navigation tile ({}, {}) could not be baked", _x, _z));
   }
 
   void StartField(const std::vector<const BakeSolid*>& solids) {
@@ -89,9 +89,9 @@ class TileBaker {
     }
     for (int column = 0; column < skin.width * skin.height; ++column) {
       const rcSpan* lowest = skin.spans[column];
-      if (!lowest) continue;
+      if (lowest == nullptr) continue;
       const rcSpan* highest = lowest;
-      while (highest->next) highest = highest->next;
+      while (highest->next != nullptr) highest = highest->next;
       Check(rcAddSpan(&_context, _field, column % skin.width, column / skin.width, lowest->smin, highest->smax,
                       RC_NULL_AREA, 1));
     }

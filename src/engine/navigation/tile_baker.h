@@ -11,17 +11,17 @@ namespace engine {
 
 // Metres and degrees.
 struct BakeSettings {
-  bool operator==(const BakeSettings&) const = default;
-
-  float TileSize() const;
-  // How far outside a tile geometry still shapes it.
-  float TileMargin() const;
-
   float AgentRadius = 0.4F;
   float AgentHeight = 1.6F;
   float StepHeight = 0.3F;
   float MaxSlope = 45;
   float CellSize = 0.2F;
+
+  bool operator==(const BakeSettings&) const = default;
+
+  float TileSize() const;
+  // How far outside a tile geometry still shapes it.
+  float TileMargin() const;
 };
 
 // One collider or obstacle in world space.
@@ -31,12 +31,12 @@ struct BakeSolid {
     Blocker,  // never walked on, and solid from its lowest to its highest point above each spot
   };
 
-  BakeSolid(Role use, std::vector<Vec3> triangles);
-
   Role Use;
   std::vector<Vec3> Triangles;
   Bounds Box;
   uint64_t Fingerprint;  // equal for equal solids, so that a tile knows when it need not be baked again
+
+  BakeSolid(Role use, std::vector<Vec3> triangles);
 };
 
 // A tile in Detour's format.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/reading.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -47,8 +48,7 @@ Color TintOf(const ParticleEmitter& emitter, float progress, Random& random) {
 }  // namespace
 
 void FieldCodec<FloatRange>::Read(const Node& node, FloatRange& value, Reader& reader) {
-  Vec2 ends{};
-  FieldCodec<Vec2>::Read(node, ends, reader);
+  const auto ends = ReadAs<Vec2>(node, reader);
   if (ends.x > ends.y) node.Fail("expected the lower end of the range first");
   value = {ends.x, ends.y};
 }

@@ -4,24 +4,21 @@
 #include <cmath>
 
 #include "engine/content/check.h"
-#include "engine/core/application.h"
 #include "engine/core/clock.h"
-#include "engine/scene/live_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
 
 constexpr float kShortestDuration = 0.01F;
-constexpr float kMostParticles = 5000;  // of one emitter, alive at once
+constexpr float kMaxParticles = 5000;  // of one emitter, alive at once
+
+// A generator of their own, so that retouching an effect changes no playthrough.
+struct ParticleSeeds {
+  Random Source = Rng().Fork();
+};
 
 }  // namespace
-
-struct ParticleSystem::Roster : LiveList<ParticleSystem> {
-  Roster() : LiveList(Phases().Particles, &ParticleSystem::Step) {}
-
-  Random Seeds = Rng().Fork();  // of its own, so that retouching an effect changes no playthrough
-};
 
 void ParticleSystem::Describe(Fields& fields) {
   fields("emitters", emitters);
@@ -39,7 +36,7 @@ void ParticleSystem::Validate(ContentCheck& check) const {
                  "an emitter's `delay` must end within the `duration`");
     const float life = std::max(emitter.life.Max, 1.0F);
     const float bursts = loop ? std::ceil(life / duration) : 1;
-    check.Expect(static_cast<float>(emitter.count) * bursts <= kMostParticles && emitter.rate * life <= kMostParticles,
+    check.Expect(static_cast<float>(emitter.count) * bursts <= kMaxParticles && emitter.rate * life <= kMaxParticles,
                  *this, "an emitter makes too many particles");
   }
 }
@@ -57,14 +54,13 @@ void ParticleSystem::Draw(DrawList& list) const {
 }
 
 void ParticleSystem::OnEnable() {
-  Drawable::OnEnable();
-  Global<Roster>().Add(*this);
+  Stepped::OnEnable();
+  Global<ParticleSeeds>();
   if (playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisable() {
-  Drawable::OnDisable();
-  Global<Roster>().Remove(*this);
+  Stepped::OnDisable();
   _batches.clear();
   _isEmitting = _isPlaying = false;
 }
@@ -104,7 +100,7 @@ void ParticleSystem::Emit(double from, double to) {
 
 void ParticleSystem::Release(const ParticleEmitter& emitter, int count, double sincePlay) {
   _batches.push_back({static_cast<int>(&emitter - emitters.data()), count, _playedAt + sincePlay, Owner().Position(),
-                      Owner().Rotation(), Global<Roster>().Seeds.Next()});
+                      Owner().Rotation(), Global<ParticleSeeds>().Source.Next()});
 }
 
 }  // namespace engine

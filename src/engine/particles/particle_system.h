@@ -10,7 +10,7 @@
 namespace engine {
 
 // Particles stay in the world when the object moves on, and vanish when it is switched off.
-class ParticleSystem final : public Drawable {
+class ParticleSystem final : public Stepped<ParticleSystem, &FramePhases::Particles, Drawable> {
  public:
   std::vector<ParticleEmitter> emitters;
   float duration = 1;  // seconds of one play: how long the rates last, and from burst to burst in a loop
@@ -33,14 +33,11 @@ class ParticleSystem final : public Drawable {
 
   void Draw(DrawList& list) const override;
 
- protected:
+ private:
   void OnEnable() override;
   void OnDisable() override;
 
- private:
-  struct Roster;
-
-  void Step();
+  void Step() override;
   void Emit(double from, double to);  // seconds since Play
   void Release(const ParticleEmitter& emitter, int count, double sincePlay);
 

@@ -15,6 +15,10 @@ class Rigidbody;
 // Sizes are in the object's own space. The fields are read when the collider is enabled.
 class Collider : public Component {
  public:
+  std::string layer = "Default";
+  bool isTrigger = false;  // reports what enters it, and stops nothing
+  Vec3 center{};
+
   void Describe(Fields& fields) override;
 
   // Up to date with the object's placement, whether the collider is enabled or not.
@@ -24,10 +28,6 @@ class Collider : public Component {
 
   // The body on this object or the nearest above it. A collider with none is scenery.
   Rigidbody* Body() const;
-
-  std::string layer = "Default";
-  bool isTrigger = false;  // reports what enters it, and stops nothing
-  Vec3 center{};
 
  protected:
   void OnCreate() override { WatchTransform(); }
@@ -57,9 +57,9 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
  public:
-  void Describe(Fields& fields) override;
-
   Vec3 size = kOne;
+
+  void Describe(Fields& fields) override;
 
  private:
   CollisionShape ShapeAt(Vec3 scale) const override;
@@ -68,9 +68,9 @@ class BoxCollider final : public Collider {
 // Stays round: it grows with the largest of the object's scales.
 class SphereCollider final : public Collider {
  public:
-  void Describe(Fields& fields) override;
-
   float radius = 0.5F;
+
+  void Describe(Fields& fields) override;
 
  private:
   CollisionShape ShapeAt(Vec3 scale) const override;
@@ -79,10 +79,10 @@ class SphereCollider final : public Collider {
 // Stands along the object's up axis.
 class CapsuleCollider final : public Collider {
  public:
-  void Describe(Fields& fields) override;
-
   float radius = 0.5F;
   float height = 2;  // with both caps
+
+  void Describe(Fields& fields) override;
 
  private:
   CollisionShape ShapeAt(Vec3 scale) const override;
@@ -91,10 +91,10 @@ class CapsuleCollider final : public Collider {
 // A model's triangles. As a trigger or as part of a body it is the convex hull of them.
 class MeshCollider final : public Collider {
  public:
+  Ref<Model> model;
+
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;
-
-  Ref<Model> model;
 
  private:
   CollisionShape ShapeAt(Vec3 scale) const override;

@@ -16,6 +16,10 @@ struct ShapePose {
 struct CollisionShape {
   enum class Kind { Box, Sphere, Capsule, Mesh };
 
+  Kind Form = Kind::Box;
+  Vec3 HalfSize{0};             // of every form but a mesh
+  std::vector<Vec3> Triangles;  // of a mesh
+
   static CollisionShape Box(Vec3 size);
   static CollisionShape Sphere(float radius);
   // Upright; `height` includes both caps.
@@ -27,10 +31,6 @@ struct CollisionShape {
   Bounds WorldBounds(const ShapePose& pose) const;
   // Three corners a triangle, cross(b - a, c - a) pointing outwards. A round shape gives the prism around it.
   std::vector<Vec3> WorldTriangles(const ShapePose& pose) const;
-
-  Kind Form = Kind::Box;
-  Vec3 HalfSize{0};             // of every form but a mesh
-  std::vector<Vec3> Triangles;  // of a mesh
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float distance, 
 
 LayerMask PhysicsWorld::MaskOf(std::string_view layer) {
   const auto bit = std::ranges::find(_layers, layer) - _layers.begin();
-  Require(bit < std::numeric_limits<LayerMask>::digits, "There is no room for another physics layer, \"{}\"", layer);
+  Require(bit < std::numeric_limits<LayerMask>::digits, "there is no room for another physics layer, `{}`", layer);
   if (bit == std::ssize(_layers)) _layers.emplace_back(layer);
   return LayerMask{1} << bit;
 }

@@ -13,6 +13,10 @@ namespace engine {
 // The colliders on its object and below are its own. The first solid one on the object itself is what is simulated.
 class Rigidbody final : public Component {
  public:
+  float mass = 1;  // kilograms
+  bool useGravity = true;
+  std::optional<std::vector<std::string>> blockedBy;  // the layers that stop it; all, if unset
+
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;
 
@@ -28,10 +32,6 @@ class Rigidbody final : public Component {
   // The first thing that the body would run into within `distance`; `direction` may have any length. Triggers, the
   // floor that it stands on and what it is moving away from are not in its way.
   std::optional<RaycastHit> SweepTest(Vec3 direction, float distance) const;
-
-  float mass = 1;  // kilograms
-  bool useGravity = true;
-  std::optional<std::vector<std::string>> blockedBy;  // the layers that stop it; all, if unset
 
  private:
   friend class PhysicsWorld;

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kFewestInstancedVertices = 300;  // fewer are cheaper to copy than to give a draw
-constexpr float kShortestDrop = 3;                     // metres that a shadow is taken to fall below the ground
+constexpr size_t kFewestInstancedVertices = 300;  // fewer are cheaper to copy than to give a draw
+constexpr float kShortestDrop = 3;                // metres that a shadow is taken to fall below the ground
 
 // How far a box's shadow may travel before it meets the ground.
 Vec3 ShadowSweep(const Bounds& box, const Lighting& light) {
@@ -94,7 +94,7 @@ void Batcher::StreamSolid() {
   std::ranges::stable_sort(_streamed, {}, &Entry::Use);
   _batches.SolidIndices = {};
   for (const Entry& entry : _streamed) {
-    const std::size_t first = _batches.Stream.Indices.size();
+    const size_t first = _batches.Stream.Indices.size();
     _batches.Stream.Append(entry.Painted->Solid, *entry.Item);
     Extend(_batches.SolidIndices, entry.Use, first, _batches.Stream.Indices.size());
   }
@@ -110,7 +110,7 @@ void Batcher::StreamTransparent() {
   _batches.TransparentIndices = {first, static_cast<int>(_batches.Stream.Indices.size()) - first};
 }
 
-void Batcher::Extend(PassRanges& ranges, Role role, std::size_t first, std::size_t end) {
+void Batcher::Extend(PassRanges& ranges, Role role, size_t first, size_t end) {
   const auto extend = [&](Range& range) {
     if (range.Count == 0) range.First = static_cast<int>(first);
     range.Count = static_cast<int>(end) - range.First;

@@ -60,7 +60,7 @@ class Batcher {
   void InstanceHeaviest();
   void StreamSolid();
   void StreamTransparent();
-  static void Extend(PassRanges& ranges, Role role, std::size_t first, std::size_t end);
+  static void Extend(PassRanges& ranges, Role role, size_t first, size_t end);
 
   std::vector<Entry> _solid;
   std::vector<Entry> _streamed;

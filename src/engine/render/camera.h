@@ -3,8 +3,8 @@
 // front of the camera. Nothing here needs a graphics context.
 #pragma once
 
-#include "engine/render/listed.h"
 #include "engine/render/snapshot.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/render/listed.h"
 #include "engine/render/snapshot.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // The light of a scene: sun, ambient light, sky and haze, and lamps for where the sun doesn't reach.
 #pragma once
 
-#include "engine/render/listed.h"
 #include "engine/render/snapshot.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 

@@ -37,12 +37,12 @@ void AttachShader(GLuint program, GLenum stage, std::string_view header, std::st
   glDeleteShader(shader);  // takes effect with the program's own end
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) throw std::runtime_error("A shader doesn't compile: " + InfoLog(shader, glGetShaderInfoLog));
+  if (!compiled) throw std::runtime_error("a shader doesn't compile: " + InfoLog(shader, glGetShaderInfoLog));
 }
 
 void CheckFramebuffer(Int2 size) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-  throw std::runtime_error(fmt::format("The graphics driver can't draw to a target of {}x{}", size.x, size.y));
+  throw std::runtime_error(fmt::format("the graphics driver can't draw to a target of {}x{}", size.x, size.y));
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -78,7 +78,7 @@ Program::Program(std::string_view header, std::string_view vertex, std::string_v
   glLinkProgram(id);
   GLint linked = 0;
   glGetProgramiv(id, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("Shaders don't link: " + InfoLog(id, glGetProgramInfoLog));
+  if (!linked) throw std::runtime_error("shaders don't link: " + InfoLog(id, glGetProgramInfoLog));
 }
 
 void Program::Use() const { glUseProgram(_program.Id()); }
@@ -97,8 +97,8 @@ void Program::Set(const char* name, std::span<const Vec4> values) const {
 
 int Program::Location(const char* name) const { return glGetUniformLocation(_program.Id(), name); }
 
-void SetAttributes(int firstLocation, std::size_t stride, std::initializer_list<Attribute> attributes,
-                   std::size_t start, bool perInstance) {
+void SetAttributes(int firstLocation, size_t stride, std::initializer_list<Attribute> attributes, size_t start,
+                   bool perInstance) {
   GLuint location = firstLocation;
   for (const Attribute& attribute : attributes) {
     const bool isByte = attribute.Type == GL_BYTE || attribute.Type == GL_UNSIGNED_BYTE;
@@ -109,7 +109,7 @@ void SetAttributes(int firstLocation, std::size_t stride, std::initializer_list<
   }
 }
 
-void TriangleBuffer::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, Usage usage) {
+void TriangleBuffer::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, Usage usage) {
   const GLenum hint = usage == Usage::Kept ? GL_STATIC_DRAW : GL_STREAM_DRAW;
   Bind();
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
@@ -140,7 +140,7 @@ void Target::Bind() const {
 }
 
 Picture Target::Read() const {
-  Picture picture{Size, std::vector<glm::u8vec4>(static_cast<std::size_t>(Size.x) * Size.y)};
+  Picture picture{Size, std::vector<glm::u8vec4>(static_cast<size_t>(Size.x) * Size.y)};
   Bind();
   glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
   for (int y = 0; y < Size.y / 2; ++y) {

@@ -50,12 +50,12 @@ class Program {
 struct Attribute {
   int Components;
   unsigned Type;  // bytes are read as fractions, wider integers as they are
-  std::size_t Offset;
+  size_t Offset;
 };
 
 // Feeds consecutive shader inputs from the bound vertex buffer, starting `start` bytes into it.
-void SetAttributes(int firstLocation, std::size_t stride, std::initializer_list<Attribute> attributes,
-                   std::size_t start = 0, bool perInstance = false);
+void SetAttributes(int firstLocation, size_t stride, std::initializer_list<Attribute> attributes, size_t start = 0,
+                   bool perInstance = false);
 
 // Vertices and 32-bit indices, with the vertex array that describes them.
 class TriangleBuffer {
@@ -63,7 +63,7 @@ class TriangleBuffer {
   enum class Usage { Kept, Streamed };
 
   // Leaves the buffer bound, ready for `SetAttributes`.
-  void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, Usage usage);
+  void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, Usage usage);
   void Bind() const;
 
  private:

@@ -14,8 +14,8 @@ namespace {
 constexpr int kCellSize = 192;  // pixels
 constexpr int kColumns = 8;
 constexpr int kLevels = 4;
-constexpr std::size_t kCapacity = kColumns * kColumns - 1;  // the last cell stays empty
-constexpr float kFill = 0.88F;                              // of the cell, which leaves room for the outline
+constexpr size_t kCapacity = kColumns * kColumns - 1;  // the last cell stays empty
+constexpr float kFill = 0.88F;                         // of the cell, which leaves room for the outline
 
 constexpr std::string_view kOutlineFragment = R"(
 uniform sampler2D image;
@@ -60,7 +60,7 @@ Snapshot Portrait(const Model& model) {
           .Lamps = {}};
 }
 
-Int2 CornerOf(std::size_t cell) { return Int2(cell % kColumns, cell / kColumns) * kCellSize; }
+Int2 CornerOf(size_t cell) { return Int2(cell % kColumns, cell / kColumns) * kCellSize; }
 
 }  // namespace
 
@@ -76,9 +76,9 @@ IconAtlas::IconAtlas()
 
 std::vector<Vec4> IconAtlas::Place(std::span<const Model* const> models, DrawStats& stats) {
   const auto cellOf = [&](const Model* model) {
-    return static_cast<std::size_t>(std::ranges::find(_cells, Ref<const Model>(model)) - _cells.begin());
+    return static_cast<size_t>(std::ranges::find(_cells, Ref<const Model>(model)) - _cells.begin());
   };
-  const auto isNew = [&](const Model* model) { return model && cellOf(model) == _cells.size(); };
+  const auto isNew = [&](const Model* model) { return model != nullptr && cellOf(model) == _cells.size(); };
   const bool hasNew = std::ranges::any_of(models, isNew);
   if (hasNew && _cells.size() == kCapacity) _cells.clear();
 
@@ -88,7 +88,7 @@ std::vector<Vec4> IconAtlas::Place(std::span<const Model* const> models, DrawSta
       Render(*model, CornerOf(_cells.size()), stats);
       _cells.emplace_back(model);
     }
-    const Vec2 corner = CornerOf(model ? cellOf(model) : kCapacity);
+    const Vec2 corner = CornerOf(model != nullptr ? cellOf(model) : kCapacity);
     places.push_back(Vec4(corner, kCellSize, kCellSize) / static_cast<float>(kCellSize * kColumns));
   }
   if (hasNew) {

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kFinestCell = 0.35F;  // metres
-constexpr float kMostCells = 96;      // along an axis
+constexpr float kMaxCells = 96;       // along an axis
 
 // A lamp in a gallery doesn't shine through the ground above it.
 Bounds Reach(const LampLight& lamp, float groundLevel) {
@@ -67,9 +67,9 @@ void LampVolume::Bind(int unit) const {
 void LampVolume::Rebuild() {
   Bounds lit;
   for (const LampLight& lamp : _lamps) lit.Encapsulate(Reach(lamp, _groundLevel));
-  const Vec3 cell = glm::max(lit.Size() / kMostCells, kFinestCell);
+  const Vec3 cell = glm::max(lit.Size() / kMaxCells, kFinestCell);
   LightGrid grid{lit.Min - cell, cell, Int3(glm::ceil(lit.Size() / cell)) + 2};
-  grid.Texels.assign(static_cast<std::size_t>(grid.Count.x) * grid.Count.y * grid.Count.z, glm::u8vec4(0));
+  grid.Texels.assign(static_cast<size_t>(grid.Count.x) * grid.Count.y * grid.Count.z, glm::u8vec4(0));
   for (const LampLight& lamp : _lamps) grid.Add(lamp, Reach(lamp, _groundLevel));
   _box = {grid.Origin, grid.Origin + cell * Vec3(grid.Count)};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/content/check.h"
+#include "engine/content/palette.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ void Landscape::Describe(Fields& fields) {
 }
 
 void Landscape::Validate(ContentCheck& /*check*/) const {
-  for (const auto& entry : colors) RequirePaletteName(entry.first, Source());
+  for (const auto& entry : colors) Palette::Get(entry.first, Source());
 }
 
 ColorScheme Landscape::Scheme() const {
@@ -29,7 +30,7 @@ ColorScheme Landscape::Scheme() const {
 
 const Mesh& Landscape::MeshOf(const Model& model) {
   const Mesh*& mesh = _meshes[&model];
-  if (!mesh) mesh = &Substitute(model);
+  if (mesh == nullptr) mesh = &Substitute(model);
   return *mesh;
 }
 

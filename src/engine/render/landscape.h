@@ -7,9 +7,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/listed.h"
 #include "engine/render/model.h"
 #include "engine/render/snapshot.h"
+#include "engine/scene/listed.h"
 
 namespace engine {
 
@@ -22,8 +22,9 @@ class Landscape final : public Listed<Landscape> {
   };
 
   std::map<std::string, Color> colors;
-  std::map<Ref<const Model>, Ref<const Model>, ByHandle>
-      models;  // also within other models; swapping for nothing hides one
+
+  // They are swapped within other models too. Swapping one for nothing hides it.
+  std::map<Ref<const Model>, Ref<const Model>, ByHandle> models;
 
   void Describe(Fields& fields) override;
   void Validate(ContentCheck& check) const override;

@@ -20,7 +20,7 @@ struct Recolor : std::map<std::string, std::string> {
 const std::string& Recolored(const std::string& color, const Recolor& recolor);
 
 struct Surface {
-  std::uint16_t Color = 0;  // index into Mesh::Colors
+  uint16_t Color = 0;  // index into Mesh::Colors
   float Brightness = 1;
   float Glow = 0;  // 0 is lit by the scene, 1 shines by itself
 };
@@ -33,14 +33,14 @@ struct MeshVertex {
 
 struct Mesh {
   std::vector<MeshVertex> Vertices;
-  std::vector<std::uint32_t> Indices;  // three a triangle; cross(b - a, c - a) points outwards
+  std::vector<uint32_t> Indices;  // three a triangle; cross(b - a, c - a) points outwards
   std::vector<std::string> Colors;
   Bounds Box;
 
-  std::size_t TriangleCount() const { return Indices.size() / 3; }
+  size_t TriangleCount() const { return Indices.size() / 3; }
 
   // The index of a colour, which is added if it is new.
-  std::uint16_t ColorIndex(const std::string& name);
+  uint16_t ColorIndex(const std::string& name);
   // Adds a flat polygon as a fan about its first corner. One with no area is left out.
   void AddFace(std::span<const Vec3> corners, const Surface& look);
   // Adds a moved copy of another mesh. The matrix may mirror it.
@@ -51,6 +51,6 @@ struct Mesh {
 glm::mat3 NormalMatrix(const Mat4& matrix);
 bool Mirrors(const Mat4& matrix);
 // Appends triangles whose vertices begin at `base`, turned over if `flip` is set.
-void AppendTriangles(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from, std::size_t base, bool flip);
+void AppendTriangles(std::vector<uint32_t>& to, std::span<const uint32_t> from, size_t base, bool flip);
 
 }  // namespace engine

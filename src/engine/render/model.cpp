@@ -16,32 +16,32 @@ ENGINE_DESCRIBE_ENUM(ModelPiece::Mirror, none, x, z, xz)
 
 namespace {
 
-constexpr int kMostSides = 64;
-constexpr int kMostCopies = 10'000;  // of one piece
+constexpr int kMaxSides = 64;
+constexpr int kMaxCopies = 10'000;  // of one piece
 constexpr float kSmallestFacet = 0.1F;
-constexpr float kMostLawnFacets = 50'000;
-constexpr float kMostCurveFacets = 1000;
-constexpr std::size_t kMostTriangles = 200'000;  // of one model; copies of models within models multiply
+constexpr float kMaxLawnFacets = 50'000;
+constexpr float kMaxCurveFacets = 1000;
+constexpr size_t kMaxTriangles = 200'000;  // of one model; copies of models within models multiply
 
 void Check(bool condition, const Node& piece, std::string_view key, std::string_view rule) {
   const Node* field = piece.Find(key);
-  if (!condition) (field ? *field : piece).Fail(fmt::format("`{}` {}", key, rule));
+  if (!condition) (field != nullptr ? *field : piece).Fail(fmt::format("`{}` {}", key, rule));
 }
 
 bool HasTooManyFacets(const Shape& shape) {
   if (shape.kind == ShapeKind::lawn) {
-    return std::ceil(shape.size.x / shape.facet) * std::ceil(shape.size.z / shape.facet) > kMostLawnFacets;
+    return std::ceil(shape.size.x / shape.facet) * std::ceil(shape.size.z / shape.facet) > kMaxLawnFacets;
   }
   float length = 0;
-  for (std::size_t i = 1; i < shape.points.size(); ++i) length += glm::distance(shape.points[i - 1], shape.points[i]);
-  return length / shape.facet > kMostCurveFacets;
+  for (size_t i = 1; i < shape.points.size(); ++i) length += glm::distance(shape.points[i - 1], shape.points[i]);
+  return length / shape.facet > kMaxCurveFacets;
 }
 
 void CheckShape(const Node& node, const Shape& shape) {
   Check(!shape.color.empty(), node, "color", "is not set");
-  RequirePaletteName(shape.color, node.Find("color")->Where);
+  Palette::Get(shape.color, node.Find("color")->Where);
   Check(glm::all(glm::greaterThan(shape.size, kZero)), node, "size", "must be above 0 on every axis");
-  Check(shape.sides >= 3 && shape.sides <= kMostSides, node, "sides", fmt::format("must be from 3 to {}", kMostSides));
+  Check(shape.sides >= 3 && shape.sides <= kMaxSides, node, "sides", fmt::format("must be from 3 to {}", kMaxSides));
   Check(shape.arc > 0 && shape.arc <= 360, node, "arc", "must be above 0 and at most 360");
   Check(shape.taper >= 0, node, "taper", "can't be negative");
   Check(shape.bevel >= 0, node, "bevel", "can't be negative");
@@ -56,15 +56,15 @@ void CheckShape(const Node& node, const Shape& shape) {
 void CheckCopies(const Node& node, const ModelPiece& piece) {
   const double copies = static_cast<double>(piece.repeat.Copies.size()) * piece.ring.count;
   Check(piece.ring.count > 0, node, "ring", "needs a count of 1 or more");
-  if (copies > kMostCopies) node.Fail(fmt::format("more than {} copies", kMostCopies));
+  if (copies > kMaxCopies) node.Fail(fmt::format("more than {} copies", kMaxCopies));
 }
 
 // Adds a copy of all placements so far for each of `count` - 1 steps.
 void Multiply(std::vector<Mat4>& placements, int count, const std::function<Mat4(float)>& step) {
-  const std::size_t originals = placements.size();
+  const size_t originals = placements.size();
   for (int copy = 1; copy < count; ++copy) {
     const Mat4 matrix = step(static_cast<float>(copy));
-    for (std::size_t i = 0; i < originals; ++i) placements.push_back(matrix * placements[i]);
+    for (size_t i = 0; i < originals; ++i) placements.push_back(matrix * placements[i]);
   }
 }
 
@@ -160,8 +160,8 @@ Mesh Model::Merge(const std::function<const Mesh&(const Model&)>& meshOf) const 
     const Mesh shape = piece.model ? Mesh{} : BuildShape(piece.shape);
     const Mesh& mesh = piece.model ? meshOf(*piece.model) : shape;
     const std::vector<Mat4> placements = piece.Placements();
-    if (merged.TriangleCount() + mesh.TriangleCount() * placements.size() > kMostTriangles) {
-      throw ContentError(Source(), fmt::format("the model has more than {} triangles", kMostTriangles));
+    if (merged.TriangleCount() + mesh.TriangleCount() * placements.size() > kMaxTriangles) {
+      throw ContentError(Source(), fmt::format("the model has more than {} triangles", kMaxTriangles));
     }
     for (const Mat4& placement : placements) merged.Append(mesh, placement, piece.recolor);
   }
@@ -188,20 +188,16 @@ void FieldCodec<RimBand>::Read(const Node& node, RimBand& value, Reader& reader)
     fields("jitter", value.jitter);
     fields("fade", value.fade);
   });
-  RequirePaletteName(value.color, node.Where);
+  Palette::Get(value.color, node.Where);
 }
 
 void FieldCodec<Recolor>::Read(const Node& node, Recolor& value, Reader& /*reader*/) {
   value.clear();
   for (const Node& item : node.AsMap()) {
-    RequirePaletteName(item.Key, item.KeyWhere);
-    RequirePaletteName(item.AsText(), item.Where);
+    Palette::Get(item.Key, item.KeyWhere);
+    Palette::Get(item.AsText(), item.Where);
     value[item.Key] = item.AsText();
   }
-}
-
-void RequirePaletteName(const std::string& name, const Location& where) {
-  if (!Palette::Find(name)) throw ContentError(where, fmt::format("the palette has no colour `{}`", name));
 }
 
 }  // namespace engine

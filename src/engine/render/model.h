@@ -99,7 +99,4 @@ struct FieldCodec<Recolor> {
   static void Read(const Node& node, Recolor& value, Reader& reader);
 };
 
-// Throws ContentError at `where` unless the palette has that colour.
-void RequirePaletteName(const std::string& name, const Location& where);
-
 }  // namespace engine

@@ -3,17 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
 class Model;
 
 // How a triangle is filled. It decides what `Uv`, `Shape` and `EdgeColor` of its vertices mean.
-enum class OverlayFill : std::uint32_t {
+enum class OverlayFill : uint32_t {
   // A rounded box, anti-aliased. Triangles may cover any piece of it (fills, radial wipes) and should reach about
   // a pixel beyond it. Lengths are in any one unit.
   // Uv: offset from the box's centre. Shape: half width, half height, corner radius, border width.
@@ -28,11 +27,11 @@ enum class OverlayFill : std::uint32_t {
 };
 
 struct OverlayVertex {
-  glm::vec3 Position{0};  // pixels from the bottom left in the screen layer, metres in the world layers
-  glm::vec2 Uv{0};
-  glm::vec4 Color{1};  // sRGB with straight alpha
-  glm::vec4 EdgeColor{0};
-  glm::vec4 Shape{0};
+  Vec3 Position{0};  // pixels from the bottom left in the screen layer, metres in the world layers
+  Vec2 Uv{0};
+  Vec4 Color{1};  // sRGB with straight alpha
+  Vec4 EdgeColor{0};
+  Vec4 Shape{0};
   float Softness = 0;  // extra width of the outer edge's fade, centred on the edge, in the unit of the outline
   OverlayFill Fill = OverlayFill::Box;
 };
@@ -40,15 +39,15 @@ struct OverlayVertex {
 // Triangles drawn in order, later ones over earlier ones, from both sides.
 struct OverlayLayer {
   std::vector<OverlayVertex> Vertices;
-  std::vector<std::uint32_t> Indices;
+  std::vector<uint32_t> Indices;
 };
 
 // A single-channel distance field: 128 on a glyph's edge, more inside.
 struct GlyphBitmap {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint8_t> Pixels;
-  std::uint64_t Version = 0;  // raise it after every change; the renderer uploads when it differs
+  std::vector<uint8_t> Pixels;
+  uint64_t Version = 0;  // raise it after every change; the renderer uploads when it differs
 };
 
 // The layers are drawn in the order in which they are declared.
@@ -65,7 +64,7 @@ class OverlaySource {
   virtual ~OverlaySource() = default;
 
   // Adds this frame's triangles to an empty `frame`, for a screen of `screenSize` pixels.
-  virtual void BuildOverlay(OverlayFrame& frame, glm::ivec2 screenSize) = 0;
+  virtual void BuildOverlay(OverlayFrame& frame, Int2 screenSize) = 0;
 };
 
 }  // namespace engine

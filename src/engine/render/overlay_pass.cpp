@@ -75,7 +75,7 @@ OverlayPass::OverlayPass() : _program("", kVertex, kFragment) {
 
 void OverlayPass::Prepare(const OverlayFrame& frame, DrawStats& stats) {
   _iconPlaces = _icons.Place(frame.Icons, stats);
-  if (frame.Glyphs && !frame.Glyphs->Pixels.empty()) UploadGlyphs(*frame.Glyphs);
+  if (frame.Glyphs != nullptr && !frame.Glyphs->Pixels.empty()) UploadGlyphs(*frame.Glyphs);
 }
 
 void OverlayPass::UploadGlyphs(const GlyphBitmap& glyphs) {
@@ -95,7 +95,7 @@ void OverlayPass::Draw(const OverlayLayer& layer, const Mat4& toClip, DepthMode 
   for (OverlayVertex& vertex : _vertices) {
     if (vertex.Fill == OverlayFill::Glyph) vertex.Uv /= Vec2(_glyphSize);
     if (vertex.Fill != OverlayFill::Icon) continue;
-    const Vec4 place = _iconPlaces.at(static_cast<std::size_t>(vertex.Shape.x));
+    const Vec4 place = _iconPlaces.at(static_cast<size_t>(vertex.Shape.x));
     vertex.Uv = Vec2(place) + vertex.Uv * Vec2(place.z, place.w);
   }
   _triangles.Upload(std::as_bytes(std::span(_vertices)), layer.Indices, TriangleBuffer::Usage::Streamed);

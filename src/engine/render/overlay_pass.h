@@ -27,7 +27,7 @@ class OverlayPass {
   IconAtlas _icons;
   std::vector<Vec4> _iconPlaces;
   std::optional<Texture> _glyphs;
-  std::uint64_t _glyphVersion = 0;
+  uint64_t _glyphVersion = 0;
   Int2 _glyphSize{0};
   std::vector<OverlayVertex> _vertices;
 };

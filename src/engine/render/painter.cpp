@@ -27,16 +27,16 @@ PaintedMesh PaintMesh(const Mesh& mesh, const Recolor& recolor, const ColorSchem
   const auto halfOf = [&](const MeshVertex& vertex) -> Geometry& {
     return colors[vertex.Look.Color].a < 1 ? painted.Transparent : painted.Solid;
   };
-  std::vector<std::uint32_t> moved;
+  std::vector<uint32_t> moved;
   moved.reserve(mesh.Vertices.size());
   for (const MeshVertex& vertex : mesh.Vertices) {
     const Vec4 light(Vec3(vertex.Look.Brightness * ContactShade(vertex, mesh.Box)), 1);
     Geometry& half = halfOf(vertex);
-    moved.push_back(static_cast<std::uint32_t>(half.Vertices.size()));
+    moved.push_back(static_cast<uint32_t>(half.Vertices.size()));
     half.Vertices.push_back({vertex.Position, glm::round(Vec4(vertex.Normal, vertex.Look.Glow) * 127.0F),
                              ToBytes(colors[vertex.Look.Color] * light * 255.0F)});
   }
-  for (const std::uint32_t index : mesh.Indices) halfOf(mesh.Vertices[index]).Indices.push_back(moved[index]);
+  for (const uint32_t index : mesh.Indices) halfOf(mesh.Vertices[index]).Indices.push_back(moved[index]);
   return painted;
 }
 
@@ -48,7 +48,7 @@ void Geometry::Clear() {
 }
 
 void Geometry::Append(const Geometry& other, const DrawItem& item) {
-  const std::size_t first = Vertices.size();
+  const size_t first = Vertices.size();
   AppendTriangles(Indices, other.Indices, first, Mirrors(item.Matrix));
   Vertices.insert(Vertices.end(), other.Vertices.begin(), other.Vertices.end());
 
@@ -79,7 +79,7 @@ bool Painter::SetScheme(const ColorScheme& scheme) {
 
 const PaintedMesh& Painter::Paint(const DrawItem& item) {
   static const Recolor kUnchanged;
-  const Recolor& recolor = item.Colors ? *item.Colors : kUnchanged;
+  const Recolor& recolor = item.Colors != nullptr ? *item.Colors : kUnchanged;
   auto& variants = _painted[item.Source];
   if (const auto found = variants.find(recolor); found != variants.end()) return found->second;
 

@@ -19,7 +19,7 @@ struct PaintedVertex {
 
 struct Geometry {
   std::vector<PaintedVertex> Vertices;
-  std::vector<std::uint32_t> Indices;
+  std::vector<uint32_t> Indices;
 
   void Clear();
   // Adds a copy of `other`, placed and tinted as `item` says.

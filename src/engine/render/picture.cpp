@@ -9,7 +9,7 @@ namespace engine {
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
   constexpr int kChannels = 4;
   if (!stbi_write_png(file.c_str(), picture.Size.x, picture.Size.y, kChannels, picture.Pixels.data(), 0)) {
-    throw std::runtime_error("Can't write the picture " + file.string());
+    throw std::runtime_error("can't write the picture " + file.string());
   }
 }
 

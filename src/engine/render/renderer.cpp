@@ -39,7 +39,7 @@ class Renderer::Pipeline {
     DrawStats stats;
     TakeSnapshot(_snapshot, target.Size);
     Empty(_frame);
-    if (source) source->BuildOverlay(_frame, target.Size);
+    if (source != nullptr) source->BuildOverlay(_frame, target.Size);
     _overlay.Prepare(_frame, stats);
 
     const MultisampleTarget& samples = SamplesFor(target);

@@ -146,14 +146,14 @@ void ScenePass::DrawSky(const Snapshot& snapshot, DrawStats& stats) const {
 
 void ScenePass::DrawTriangles(const TriangleBuffer& buffer, Range indices, Range instances, DrawStats& stats) const {
   if (indices.Count == 0 || instances.Count == 0) return;
-  constexpr std::size_t kRow = sizeof(Vec4);
+  constexpr size_t kRow = sizeof(Vec4);
   buffer.Bind();
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Id());
   SetAttributes(3, sizeof(Instance),
                 {{4, GL_FLOAT, 0}, {4, GL_FLOAT, kRow}, {4, GL_FLOAT, 2 * kRow}, {4, GL_FLOAT, 3 * kRow}},
                 instances.First * sizeof(Instance), true);
   glDrawElementsInstanced(GL_TRIANGLES, indices.Count, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(indices.First * sizeof(std::uint32_t)), instances.Count);
+                          reinterpret_cast<const void*>(indices.First * sizeof(uint32_t)), instances.Count);
   stats.CountDraw(indices.Count / 3 * instances.Count);
 }
 

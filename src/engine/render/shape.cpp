@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 
 #include "engine/render/land_shape.h"
 
@@ -21,7 +20,7 @@ bool IsWhole(const Shape& shape) { return shape.arc >= 360; }
 // Corners of a regular polygon that touches the square from -1 to 1, with a flat side towards -Z; or of an arc.
 std::vector<Vec2> Circle(const Shape& shape) {
   const float step = glm::radians(std::min(shape.arc, 360.0F)) / static_cast<float>(shape.sides);
-  const float start = IsWhole(shape) ? step / 2 - glm::half_pi<float>() : 0;
+  const float start = IsWhole(shape) ? step / 2 - kPi / 2 : 0;
   std::vector<Vec2> corners;
   float reach = 0;
   for (int i = 0; i < shape.sides + (IsWhole(shape) ? 0 : 1); ++i) {
@@ -63,9 +62,7 @@ Rings Column(const Shape& shape, float taper) {
 Rings Sphere(const Shape& shape) {
   const Vec3 half = shape.size * 0.5F;
   const int bands = std::max(2, shape.sides / 2 + 1);
-  const auto latitude = [&](int band) {
-    return glm::pi<float>() * static_cast<float>(band) / static_cast<float>(bands);
-  };
+  const auto latitude = [&](int band) { return kPi * static_cast<float>(band) / static_cast<float>(bands); };
   const float widest = std::sin(latitude(bands / 2));
   Rings rings;
   for (int band = 0; band <= bands; ++band) {
@@ -88,7 +85,7 @@ Rings Roof(const Shape& shape) {
 
 Rings Torus(const Shape& shape) {
   const float tube = (shape.thickness > 0 ? shape.thickness : shape.size.y) / 2;
-  const float step = glm::two_pi<float>() / kTubeSides;
+  const float step = 2 * kPi / kTubeSides;
   const float height = shape.size.y / 2 / std::sin(step);
   Rings rings;
   for (const Vec2 around : Circle(shape)) {
@@ -133,7 +130,7 @@ void AddPolygon(Mesh& mesh, const Shape& shape, Ring corners) {
     corner += shape.jitter * Vec3(ShapeNoise(corner, shape.seed, 0), ShapeNoise(corner, shape.seed, 1),
                                   ShapeNoise(corner, shape.seed, 2));
   }
-  for (std::size_t i = 2; i < corners.size(); ++i) {
+  for (size_t i = 2; i < corners.size(); ++i) {
     AddFacet(mesh, shape, std::array{corners[0], corners[i - 1], corners[i]});
   }
 }
@@ -142,11 +139,11 @@ Mesh BuildSolid(const Shape& shape) {
   Mesh mesh;
   mesh.Colors = {shape.color};
   Rings rings = Outline(shape);
-  for (std::size_t level = 1; level < rings.size(); ++level) {
+  for (size_t level = 1; level < rings.size(); ++level) {
     const Ring& below = rings[level - 1];
     const Ring& above = rings[level];
-    for (std::size_t i = 0; i < below.size(); ++i) {
-      const std::size_t next = (i + 1) % below.size();
+    for (size_t i = 0; i < below.size(); ++i) {
+      const size_t next = (i + 1) % below.size();
       AddPolygon(mesh, shape, {below[i], above[i], above[next], below[next]});
     }
   }
@@ -164,9 +161,9 @@ Mesh BuildSolid(const Shape& shape) {
 float ShapeNoise(Vec3 point, int seed, int channel) {
   constexpr float kFarthest = 100'000;  // metres; keeps the cell within an int
   const Int3 cell = glm::round(glm::clamp(point, -kFarthest, kFarthest) * 4096.0F);
-  std::uint32_t hash = 0x811c9dc5;
+  uint32_t hash = 0x811c9dc5;
   for (const int value : {cell.x, cell.y, cell.z, seed, channel}) {
-    hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x9e3779b1;
+    hash = (hash ^ static_cast<uint32_t>(value)) * 0x9e3779b1;
     hash ^= hash >> 15;
   }
   return static_cast<float>(hash >> 8) / (1 << 23) - 1;

@@ -80,7 +80,13 @@ struct Scheduler {
 
   void Step() {
     for (size_t i = 0, count = Runs.size(); i < count; ++i) Runs[i]->ResumeIfDue();
-    std::erase_if(Runs, [](const auto& run) { return run->HasEnded(); });
+
+    // The ended ones are let go of only when the list is whole again, as their locals' destructors may start routines.
+    std::vector<std::shared_ptr<RoutineRun>> ended;
+    for (std::shared_ptr<RoutineRun>& run : Runs) {
+      if (run->HasEnded()) ended.push_back(std::move(run));
+    }
+    std::erase(Runs, nullptr);
   }
 };
 

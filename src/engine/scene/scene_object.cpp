@@ -42,7 +42,15 @@ bool SceneObject::IsBeingDestroyed() const { return _doomed || (_parent != nullp
 void SceneObject::DestroyNow() {
   _doomed = true;
   SetActive(false);
-  for (Component* component : GetComponentsInChildren<Component>(Search::IncludeInactive)) component->End();
+
+  // A last callback may take an object out, which then lives on, or bring one in, which then ends too.
+  for (bool hasEndedAny = true; std::exchange(hasEndedAny, false);) {
+    for (Component* component : GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+      if (component->_ended || !component->Owner().IsWithin(*this)) continue;
+      component->End();
+      hasEndedAny = true;
+    }
+  }
   Detach();
 }
 
@@ -133,7 +141,7 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 void SceneObject::AnnounceParentChange() {
-  for (const auto& component : _components) component->OnParentChanged();
+  for (Component* component : GetComponents<Component>()) Guarded(component, [&] { component->OnParentChanged(); });
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

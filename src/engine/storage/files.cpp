@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kLargestSavedFile = size_t{16} << 20;  // bytes
+constexpr size_t kMaxFileSize = size_t{16} << 20;  // bytes
 
 [[noreturn]] void ThrowError(const std::filesystem::path& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), path.string());
@@ -31,7 +31,7 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
   if (fsync(file.Number()) != 0) ThrowError(path);
 }
 
-// `path` itself stays in place throughout. A backup that cannot be made is no reason to lose the new content.
+// `path` itself stays in place throughout. A backup that can't be made is no reason to lose the new content.
 void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
@@ -48,7 +48,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadSavedFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file.IsOpen()) ThrowError(path);
@@ -59,7 +59,7 @@ std::optional<std::string> ReadSavedFile(const std::filesystem::path& path) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) ThrowError(path);
     bytes.append(block.data(), static_cast<size_t>(count));
-    if (bytes.size() > kLargestSavedFile) ThrowError(path, EFBIG);
+    if (bytes.size() > kMaxFileSize) ThrowError(path, EFBIG);
   }
   return bytes;
 }

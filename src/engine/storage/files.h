@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// The bytes of a saved file, or nothing if there is no such file. Throws std::system_error if it cannot be read or is
-// far larger than anything the game writes.
-std::optional<std::string> ReadSavedFile(const std::filesystem::path& path);
+// The bytes of a file, or nothing if there is no such file. Throws std::system_error if it can't be read or is far
+// larger than any save or content.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Writes a temporary file, syncs it and renames it over `path`, creating the folder if need be. The file it replaces is
 // kept as `backup`, if one is named. Throws std::system_error, leaving `path` as it was.

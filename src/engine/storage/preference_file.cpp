@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/content/reading.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -18,22 +16,29 @@ namespace {
 constexpr std::string_view kFileName = "preferences.json";
 constexpr std::string_view kBackupName = "preferences.json.backup";
 
-PreferenceValue ToValue(const std::string& key, const nlohmann::json& json) {
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_number()) {
-    const auto number = json.get<double>();
-    if (json.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) {
-      return static_cast<float>(number);
-    }
-    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) return json.get<int>();
-  }
-  throw std::runtime_error(fmt::format("\"{}\" is not an integer, a float or a string", key));
+// A float is told from an integer by its point or its exponent.
+bool LooksLikeFloat(std::string_view number) { return number.find_first_of(".eE") != std::string_view::npos; }
+
+PreferenceValue ReadValue(const Node& member) {
+  Reader reader;
+  if (member.Type == Node::Kind::String) return member.Text;
+  if (!LooksLikeFloat(member.Text)) return ReadAs<int>(member, reader);
+  return ReadAs<float>(member, reader);
 }
+
+std::string WriteValue(int value) { return std::to_string(value); }
+
+std::string WriteValue(float value) {
+  const std::string number = fmt::format("{}", value);
+  return LooksLikeFloat(number) ? number : number + ".0";
+}
+
+std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
 // Gives nothing for a file that is missing or damaged.
 std::optional<PreferenceValues> TryLoad(const std::filesystem::path& path) {
   try {
-    const std::optional<std::string> text = ReadSavedFile(path);
+    const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) return std::nullopt;
     return ParsePreferences(*text);
   } catch (const std::runtime_error& error) {
@@ -49,10 +54,17 @@ std::optional<PreferenceValues> TryLoad(const std::filesystem::path& path) {
 }  // namespace
 
 PreferenceValues ParsePreferences(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
+  const Node document = ParseJson(text);
+  if (!document.IsMap()) document.Fail("it is not a JSON object");
+
   PreferenceValues values;
-  for (const auto& member : json.items()) values.emplace(member.key(), ToValue(member.key(), member.value()));
+  for (const Node& member : document.Items) {
+    try {
+      values.insert_or_assign(member.Key, ReadValue(member));
+    } catch (const ContentError&) {
+      member.Fail(fmt::format("`{}` is not an integer, a float or a string", member.Key));
+    }
+  }
   return values;
 }
 
@@ -66,10 +78,12 @@ PreferenceValues LoadPreferences(const std::filesystem::path& folder) {
 }
 
 void SavePreferences(const std::filesystem::path& folder, const PreferenceValues& values) {
-  auto json = nlohmann::json::object();
-  for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-  const std::string text = json.dump(2, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
-  WriteFileAtomically(folder / kFileName, text + '\n', folder / kBackupName);
+  std::string text = "{";
+  for (const auto& [key, value] : values) {
+    text += fmt::format("{}\n  {}: {}", text.size() > 1 ? "," : "", WriteValue(key),
+                        std::visit([](const auto& held) { return WriteValue(held); }, value));
+  }
+  WriteFileAtomically(folder / kFileName, text + "\n}\n", folder / kBackupName);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ PreferenceWriter::PreferenceWriter(std::filesystem::path folder)
     : _folder(std::move(folder)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void PreferenceWriter::Submit(PreferenceValues snapshot) {
-  const std::scoped_lock lock(_mutex);
+  const std::lock_guard lock(_mutex);
   _waiting = std::move(snapshot);
   _changed.notify_all();
 }
@@ -32,7 +32,7 @@ void PreferenceWriter::WaitUntilIdle() {
 }
 
 std::optional<PreferenceWriter::Outcome> PreferenceWriter::TakeOutcome() {
-  const std::scoped_lock lock(_mutex);
+  const std::lock_guard lock(_mutex);
   return std::exchange(_outcome, std::nullopt);
 }
 

@@ -14,8 +14,8 @@ namespace {
 // Globals end after the scenes, so the last save includes what objects store as they are destroyed.
 struct EnginePreferences {
   PreferenceStore Store{Saves()};
-  Subscription Frames = Phases().EndOfFrame.Subscribe([this] { Store.EndFrame(); });
-  Subscription Suspensions = App().Suspending.Subscribe([this] { Store.FlushAndWait(); });
+  Subscription Stepping = Phases().EndOfFrame.Subscribe([this] { Store.EndFrame(); });
+  Subscription Suspending = App().Suspending.Subscribe([this] { Store.FlushAndWait(); });
 
   ~EnginePreferences() { Store.FlushAndWait(); }
 };
@@ -39,23 +39,23 @@ bool PreferenceStore::HasKey(std::string_view key) const { return _values.contai
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const auto* value = Find<int>(key);
-  return value ? *value : fallback;
+  return value != nullptr ? *value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
   const auto* value = Find<float>(key);
-  return value ? *value : fallback;
+  return value != nullptr ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
   const auto* value = Find<std::string>(key);
-  return value ? *value : std::string(fallback);
+  return value != nullptr ? *value : std::string(fallback);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-  Require(std::isfinite(value), "The preference \"{}\" cannot be {}", key, value);
+  Require(std::isfinite(value), "the preference `{}` can't be {}", key, value);
   Set(key, value);
 }
 

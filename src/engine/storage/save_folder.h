@@ -17,7 +17,7 @@ class SaveFolderInUse : public std::runtime_error {
 
 class SaveFolder {
  public:
-  // Creates the folder and locks it until this object or the process ends. Throws SaveFolderInUse. A folder that cannot
+  // Creates the folder and locks it until this object or the process ends. Throws SaveFolderInUse. A folder that can't
   // be created or written is accepted: the game is played without saving.
   explicit SaveFolder(std::filesystem::path path);
   ~SaveFolder();

@@ -30,16 +30,14 @@ class Canvas final : public Component {
 
   // Higher orders are drawn later and take taps first. Without one a canvas has that of the canvas above it, or 0.
   std::optional<int> SortOrder() const { return _sortOrder; }
-  void SetSortOrder(int order) { _sortOrder = order; }
 
   // The length of a design pixel: screen pixels on a screen canvas, metres on the others.
   float ScaleFactor() const;
   static float ScreenScaleFactor();  // that of every screen canvas
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   CanvasMode _mode = CanvasMode::Screen;
   std::optional<int> _sortOrder;
   float _pixelsPerMetre = 100;

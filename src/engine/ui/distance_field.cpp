@@ -31,7 +31,7 @@ class DistanceGrid {
     return (_line[b] - _line[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
   }
 
-  void SpreadLine(float* cells, std::ptrdiff_t stride, int count) {
+  void SpreadLine(float* cells, ptrdiff_t stride, int count) {
     for (int i = 0; i < count; ++i) _line[i] = cells[i * stride];
     int last = 0;
     _apexes[0] = 0;
@@ -70,7 +70,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int reduction, int spre
   DistanceGrid toPaper(field.Width * reduction, field.Height * reduction, 0);
   for (int y = 0; y < coverage.Height; ++y) {
     for (int x = 0; x < coverage.Width; ++x) {
-      const std::uint8_t ink = coverage.Pixels[y * coverage.Width + x];
+      const uint8_t ink = coverage.Pixels[y * coverage.Width + x];
       if (ink == 0) continue;
       // A partly covered pixel tells how far from its centre the edge runs.
       const float depth = static_cast<float>(ink) / 255 - 0.5F;
@@ -91,8 +91,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int reduction, int spre
         const int sourceY = y * reduction + i / reduction;
         sum += std::sqrt(toPaper.At(sourceX, sourceY)) - std::sqrt(toInk.At(sourceX, sourceY));
       }
-      field.Pixels.push_back(
-          static_cast<std::uint8_t>(std::lround(std::clamp(0.5F + sum / fullRange, 0.0F, 1.0F) * 255)));
+      field.Pixels.push_back(static_cast<uint8_t>(std::lround(std::clamp(0.5F + sum / fullRange, 0.0F, 1.0F) * 255)));
     }
   }
   return field;

@@ -10,7 +10,7 @@ namespace engine {
 struct GreyBitmap {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint8_t> Pixels;
+  std::vector<uint8_t> Pixels;
 };
 
 // The field of `coverage` at 1/`reduction` of its resolution, with a margin of `spread` field pixels on every side.

@@ -21,8 +21,8 @@ constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0U};
 
 GreyBitmap Copy(const FT_Bitmap& source) {
   GreyBitmap copy{static_cast<int>(source.width), static_cast<int>(source.rows), {}};
-  for (std::ptrdiff_t y = 0; y < copy.Height; ++y) {
-    const std::uint8_t* row = source.buffer + y * source.pitch;
+  for (ptrdiff_t y = 0; y < copy.Height; ++y) {
+    const uint8_t* row = source.buffer + y * source.pitch;
     copy.Pixels.insert(copy.Pixels.end(), row, row + copy.Width);
   }
   return copy;
@@ -42,7 +42,7 @@ Font::Font() : _face(std::make_unique<Face>()) {
   FT_Init_FreeType(&library);
   _face->Library.reset(library);
   if (library == nullptr || FT_New_Face(library, kTypefaceFile, 0, &_face->Outlines) != 0) {
-    throw std::runtime_error(fmt::format("Cannot read {}: is fonts-open-sans installed?", kTypefaceFile));
+    throw std::runtime_error(fmt::format("can't read {}: is fonts-open-sans installed?", kTypefaceFile));
   }
   FT_Set_Pixel_Sizes(_face->Outlines, 0, kPixelsPerEm * kOversampling);
 
@@ -82,34 +82,34 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) {
                       .Character = characters[infos[i].cluster],
                       .Index = static_cast<int>(infos[i].cluster),
                       .Advance = static_cast<float>(positions[i].x_advance) / unitsPerEm,
-                      .Offset = glm::vec2(positions[i].x_offset, positions[i].y_offset) / unitsPerEm});
+                      .Offset = Vec2(positions[i].x_offset, positions[i].y_offset) / unitsPerEm});
   }
   return glyphs;
 }
 
-const GlyphPicture& Font::Picture(std::uint32_t glyphId) {
+const GlyphPicture& Font::Picture(uint32_t glyphId) {
   const auto [entry, isNew] = _pictures.try_emplace(glyphId);
   if (isNew) entry->second = DrawPicture(glyphId);
   return entry->second;
 }
 
-GlyphPicture Font::DrawPicture(std::uint32_t glyphId) {
+GlyphPicture Font::DrawPicture(uint32_t glyphId) {
   if (FT_Load_Glyph(_face->Outlines, glyphId, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
   const FT_GlyphSlotRec& glyph = *_face->Outlines->glyph;
   if (glyph.bitmap.width == 0) return {};
 
   const GreyBitmap field = MakeDistanceField(Copy(glyph.bitmap), kOversampling, kSpreadPixels);
-  const glm::vec2 corner = AddToAtlas(field);
-  const glm::vec2 size(field.Width, field.Height);
+  const Vec2 corner = AddToAtlas(field);
+  const Vec2 size(field.Width, field.Height);
   const float left = static_cast<float>(glyph.bitmap_left) / kOversampling - kSpreadPixels;
   const float top = static_cast<float>(glyph.bitmap_top) / kOversampling + kSpreadPixels;
-  return {.Min = glm::vec2(left, top - size.y) / float{kPixelsPerEm},
-          .Max = glm::vec2(left + size.x, top) / float{kPixelsPerEm},
-          .AtlasMin = glm::vec2(corner.x, corner.y + size.y),
-          .AtlasMax = glm::vec2(corner.x + size.x, corner.y)};
+  return {.Min = Vec2(left, top - size.y) / float{kPixelsPerEm},
+          .Max = Vec2(left + size.x, top) / float{kPixelsPerEm},
+          .AtlasMin = Vec2(corner.x, corner.y + size.y),
+          .AtlasMax = Vec2(corner.x + size.x, corner.y)};
 }
 
-glm::ivec2 Font::AddToAtlas(const GreyBitmap& field) {
+Int2 Font::AddToAtlas(const GreyBitmap& field) {
   _atlas.Width = kAtlasWidth;
   if (_shelfCursor.x + field.Width > _atlas.Width) {
     _shelfCursor = {0, _shelfCursor.y + _shelfHeight};
@@ -120,8 +120,8 @@ glm::ivec2 Font::AddToAtlas(const GreyBitmap& field) {
     _atlas.Pixels.resize(static_cast<size_t>(_atlas.Width) * _atlas.Height);
   }
 
-  const glm::ivec2 corner = _shelfCursor;
-  for (std::ptrdiff_t y = 0; y < field.Height; ++y) {
+  const Int2 corner = _shelfCursor;
+  for (ptrdiff_t y = 0; y < field.Height; ++y) {
     std::copy_n(field.Pixels.begin() + y * field.Width, field.Width,
                 _atlas.Pixels.begin() + (corner.y + y) * _atlas.Width + corner.x);
   }

@@ -3,28 +3,28 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/distance_field.h"
 
 namespace engine {
 
 struct ShapedGlyph {
-  std::uint32_t Id = 0;    // 0 when the typeface lacks the character
+  uint32_t Id = 0;         // 0 when the typeface lacks the character
   char32_t Character = 0;  // the character that it shows
   int Index = 0;           // that character's place in the string, counted in characters
   float Advance = 0;       // to the next glyph, kerning included
-  glm::vec2 Offset{0};
+  Vec2 Offset{0};
 };
 
 struct GlyphPicture {
-  glm::vec2 Min{0}, Max{0};            // from the pen on the baseline, with a margin of `Font::kReach` all round
-  glm::vec2 AtlasMin{0}, AtlasMax{0};  // the atlas texels of those two corners
+  Vec2 Min{0}, Max{0};            // from the pen on the baseline, with a margin of `Font::kReach` all round
+  Vec2 AtlasMin{0}, AtlasMax{0};  // the atlas texels of those two corners
 
   bool IsBlank() const { return Min == Max; }
 };
@@ -44,20 +44,20 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   std::vector<ShapedGlyph> Shape(std::string_view utf8);
-  const GlyphPicture& Picture(std::uint32_t glyphId);
+  const GlyphPicture& Picture(uint32_t glyphId);
 
   const GlyphBitmap& Atlas() const { return _atlas; }
 
  private:
   struct Face;
 
-  GlyphPicture DrawPicture(std::uint32_t glyphId);
-  glm::ivec2 AddToAtlas(const GreyBitmap& field);
+  GlyphPicture DrawPicture(uint32_t glyphId);
+  Int2 AddToAtlas(const GreyBitmap& field);
 
   std::unique_ptr<Face> _face;
-  std::unordered_map<std::uint32_t, GlyphPicture> _pictures;
+  std::unordered_map<uint32_t, GlyphPicture> _pictures;
   GlyphBitmap _atlas;
-  glm::ivec2 _shelfCursor{0};  // where the next picture goes
+  Int2 _shelfCursor{0};  // where the next picture goes
   int _shelfHeight = 0;
 };
 

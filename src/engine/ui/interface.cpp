@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/application.h"
+#include "engine/core/ranges.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/brush.h"
@@ -11,11 +12,6 @@
 
 namespace engine {
 namespace {
-
-template <class T>
-bool Contains(const std::vector<Ref<T>>& list, Ref<T> item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 // `state` is what the object's ancestors hand down.
 void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& shown) {
@@ -68,8 +64,8 @@ std::optional<Vec3> Crossing(const SceneObject& object, const Ray& line) {
 
 Interface::Interface()
     : _screenSize(Screen().Size()),
-      _onInput(Phases().Input.Subscribe([this] { FollowScreen(); })),
-      _onPointer(Phases().Pointer.Subscribe([this] { DispatchPointer(); })) {}
+      _following(Phases().Input.Subscribe([this] { FollowScreen(); })),
+      _dispatching(Phases().Pointer.Subscribe([this] { DispatchPointer(); })) {}
 
 Interface::~Interface() = default;
 
@@ -110,12 +106,12 @@ Graphic* Interface::Raycast(Vec2 screenPoint) {
 
   const std::vector<ShownGraphic> shown = Collect(roots);
   const auto front = std::find_if(shown.rbegin(), shown.rend(), [&under](const ShownGraphic& graphic) {
-    return graphic.TakesTaps && Contains<Graphic>(under, graphic.View);
+    return graphic.TakesTaps && Contains(under, Ref(graphic.View));
   });
   return front != shown.rend() ? front->View : nullptr;
 }
 
-void Interface::BuildOverlay(OverlayFrame& frame, glm::ivec2 screenSize) {
+void Interface::BuildOverlay(OverlayFrame& frame, Int2 screenSize) {
   const Mat4 toPicture = ComposeMatrix(kZero, kIdentity, Vec3(Vec2(screenSize) / Vec2(Screen().Size()), 0));
   for (const ShownGraphic& shown : Shown()) {
     Graphic& graphic = *shown.View;

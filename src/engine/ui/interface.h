@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -38,7 +39,7 @@ class Interface final : public OverlaySource {
   // The frontmost graphic that takes taps at that point.
   Graphic* Raycast(Vec2 screenPoint);
 
-  void BuildOverlay(OverlayFrame& frame, glm::ivec2 screenSize) override;
+  void BuildOverlay(OverlayFrame& frame, Int2 screenSize) override;
 
   Font& Typeface();
 
@@ -57,8 +58,8 @@ class Interface final : public OverlaySource {
   PointerDispatcher _pointer;
   std::unique_ptr<Font> _font;
   Int2 _screenSize;
-  Subscription _onInput;
-  Subscription _onPointer;
+  Subscription _following;
+  Subscription _dispatching;
 };
 
 Interface& Ui();

@@ -15,11 +15,10 @@ class Layout final : public Component {
  public:
   void Describe(Fields& fields) override;
 
- protected:
-  void OnEnable() override { RectTransform::Refresh(Owner()); }
-
  private:
   friend class RectTransform;
+
+  void OnEnable() override { RectTransform::Refresh(Owner()); }
 
   int Axis() const;
   float CellLength(const RectTransform& member) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ranges.h"
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 
@@ -38,7 +39,7 @@ void Send(Ref<SceneObject> target, PointerMessage message, const PointerEvent& e
 void SendToThoseMissing(const std::vector<Ref<SceneObject>>& targets, const std::vector<Ref<SceneObject>>& from,
                         PointerMessage message, const PointerEvent& event) {
   for (const Ref<SceneObject> target : targets) {
-    if (std::find(from.begin(), from.end(), target) == from.end()) Send(target, message, event);
+    if (!Contains(from, target)) Send(target, message, event);
   }
 }
 

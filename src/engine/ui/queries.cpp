@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/ranges.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 
@@ -67,7 +68,7 @@ std::vector<TapTarget> AimAtAll(Pick pick) {
   std::vector<TapTarget> targets;
   for (const ShownGraphic& shown : Ui().Shown()) {
     SceneObject* object = pick(&shown.View->Owner());
-    if (object == nullptr || std::find(seen.begin(), seen.end(), object) != seen.end()) continue;
+    if (object == nullptr || Contains(seen, object)) continue;
     seen.push_back(object);
     if (const std::optional<TapTarget> target = Aim(*object)) targets.push_back(*target);
   }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/content/check.h"
+#include "engine/content/reading.h"
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -31,13 +32,11 @@ Anchors NamedAnchors(const Node& name) {
 
 // Four numbers as two pairs; fewer as the same pair twice.
 std::pair<Vec2, Vec2> ReadPairs(const Node& node, Reader& reader) {
-  Vec4 numbers{};
   if (node.Items.size() == 4) {
-    FieldCodec<Vec4>::Read(node, numbers, reader);
+    const auto numbers = ReadAs<Vec4>(node, reader);
     return {{numbers.x, numbers.y}, {numbers.z, numbers.w}};
   }
-  Vec2 pair{};
-  FieldCodec<Vec2>::Read(node, pair, reader);
+  const auto pair = ReadAs<Vec2>(node, reader);
   return {pair, pair};
 }
 

@@ -69,13 +69,12 @@ class RectTransform final : public Component {
   // Places the object's rectangle again, with all below it. The setters and the engine do so whenever it is needed.
   static void Refresh(const SceneObject& object);
 
- protected:
+ private:
+  friend class Layout;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
-
- private:
-  friend class Layout;
 
   // What may differ between portrait and landscape.
   struct Placement {

@@ -50,7 +50,7 @@ std::vector<Line> BreakLines(std::span<const ShapedGlyph> glyphs, float maxWidth
 }
 
 // In ems. A line counts as one em high, with its capitals in the middle, so that a label looks centred.
-glm::vec2 Extent(const std::vector<Line>& lines, float lineSpacing) {
+Vec2 Extent(const std::vector<Line>& lines, float lineSpacing) {
   return {std::ranges::max(lines, {}, &Line::Width).Width, 1 + static_cast<float>(lines.size() - 1) * lineSpacing};
 }
 
@@ -66,7 +66,7 @@ std::vector<Line> Balance(std::span<const ShapedGlyph> glyphs, std::vector<Line>
 
 }  // namespace
 
-TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& format, glm::vec2 box) {
+TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& format, Vec2 box) {
   TextLayout layout;
   layout.Size = format.Size;
   if (text.empty()) return layout;
@@ -74,7 +74,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& forma
   const std::vector<ShapedGlyph> glyphs = font.Shape(text);
   const float minSize = std::max(format.MinSize, format.Size / 100);
   std::vector<Line> lines;
-  glm::vec2 extent;
+  Vec2 extent;
   while (true) {
     lines = BreakLines(glyphs, format.Wrap ? (box.x + kSlack) / layout.Size : std::numeric_limits<float>::max());
     extent = Extent(lines, format.LineSpacing) * layout.Size;
@@ -93,7 +93,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& forma
   layout.Max = layout.Min + extent;
   float baseline = layout.Max.y - (1 + Font::kCapitalHeight) / 2 * layout.Size;
   for (const Line& line : lines) {
-    glm::vec2 pen((box.x - line.Width * layout.Size) * format.Alignment.x, baseline);
+    Vec2 pen((box.x - line.Width * layout.Size) * format.Alignment.x, baseline);
     for (const ShapedGlyph& glyph : line.Glyphs) {
       if (!IsBlank(glyph)) layout.Glyphs.push_back({glyph.Id, glyph.Index, pen + glyph.Offset * layout.Size});
       pen.x += glyph.Advance * layout.Size;

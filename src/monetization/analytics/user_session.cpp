@@ -69,7 +69,7 @@ UserSessionStatsData UserSessionStatsTracker::GetStatsData(const std::filesystem
 std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     const std::filesystem::path& saveFilePath) {
   try {
-    const std::optional<std::string> file = engine::ReadSavedFile(saveFilePath);
+    const std::optional<std::string> file = engine::ReadWholeFile(saveFilePath);
     if (!file) return std::nullopt;
     return DecodeSessionStats(std::vector<std::uint8_t>(file->begin(), file->end()));
   } catch (const std::runtime_error& failure) {

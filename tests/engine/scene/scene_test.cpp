@@ -1,3 +1,4 @@
+#include "engine/scene/listed.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct Journal {
 class Diarist final : public Component {
  public:
   std::function<void()> DuringUpdate;
+  std::function<void()> DuringDestroy;
 
  private:
   void Note(const char* what) const { Global<Journal>().Lines.push_back(Owner().Name() + " " + what); }
@@ -22,7 +24,11 @@ class Diarist final : public Component {
   void OnEnable() override { Note("enable"); }
   void OnStart() override { Note("start"); }
   void OnDisable() override { Note("disable"); }
-  void OnDestroy() override { Note("destroy"); }
+
+  void OnDestroy() override {
+    Note("destroy");
+    if (DuringDestroy) DuringDestroy();
+  }
 
   void OnUpdate() override {
     Note("update");
@@ -37,6 +43,17 @@ class Watcher final : public Component {
  private:
   void OnCreate() override { WatchTransform(); }
   void OnTransformChanged() override { ++Notices; }
+};
+
+class Ticker final : public Stepped<Ticker, &FramePhases::Animation> {
+ public:
+  std::function<void()> DuringStep;
+
+ private:
+  void Step() override {
+    Global<Journal>().Lines.push_back(Owner().Name());
+    if (DuringStep) DuringStep();
+  }
 };
 
 class SceneTest : public support::EngineTest {
@@ -73,6 +90,38 @@ children:
   EXPECT_THAT(TakeJournal(), ElementsAre("A update", "A disable", "A destroy", "B destroy"));
   EXPECT_FALSE(a);
   EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, ALastCallbackMayRescueAnObjectOrBringAnotherDownWithIt) {
+  SceneObject& holder = SceneObject::Create("Holder");
+  auto& farewell = holder.AddComponent<Diarist>();
+  const Ref<Diarist> rescued = SceneObject::Create("Rescued", &holder).AddComponent<Diarist>();
+  const Ref<Diarist> bystander = SceneObject::Create("Bystander").AddComponent<Diarist>();
+  farewell.DuringDestroy = [&] {
+    rescued->Owner().SetParent(nullptr);
+    bystander->Owner().SetParent(&holder);
+  };
+  holder.Destroy();
+  Step();
+  EXPECT_TRUE(rescued->IsLive());
+  EXPECT_THAT(TakeJournal(), testing::Contains("Bystander destroy"));
+}
+
+TEST_F(SceneTest, SteppedComponentsKeepTheirOrderAsOthersComeAndGo) {
+  std::vector<Ticker*> tickers;
+  for (const char* name : {"A", "B", "C", "D", "E"})
+    tickers.push_back(&SceneObject::Create(name).AddComponent<Ticker>());
+  tickers[1]->DuringStep = [&] {
+    for (const int leaver : {0, 1, 2, 3}) tickers[leaver]->SetEnabled(false);
+    tickers[2]->SetEnabled(true);
+  };
+  Step();
+  EXPECT_THAT(TakeJournal(), ElementsAre("A", "B", "E"));
+  Step();
+  EXPECT_THAT(TakeJournal(), ElementsAre("E", "C"));
+
+  tickers[2]->SetEnabled(false);
+  EXPECT_EQ(Ticker::Newest(), tickers[4]);
 }
 
 TEST_F(SceneTest, AnUpdateMayChangeTheSceneOrThrowAndTheFrameGoesOn) {

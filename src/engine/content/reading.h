@@ -1,4 +1,4 @@
-// What the readers of clips and of controllers share.
+// Aids for the readers that go through a document themselves, where a description of fields is not enough.
 #pragma once
 
 #include <span>
