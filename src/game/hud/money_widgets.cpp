@@ -24,7 +24,7 @@ void MyWalletUI::Describe(engine::Fields& fields) {
 void MyWalletUI::Validate(engine::ContentCheck& check) const { check.ExpectSet(text, *this, "text"); }
 
 void MyWalletUI::Init(ecs::World& world, ecs::Entity /*screen*/) {
-  world.NewEntity(MyWalletUIView{*this}, InitUIViewTag{});
+  viewEntity = world.NewEntity(MyWalletUIView{*this}, InitUIViewTag{});
   _currentMoney = 0;
   ShowAmount(0);
 }

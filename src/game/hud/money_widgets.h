@@ -17,6 +17,7 @@ class MyWalletUI final : public shell::AUIEntity {
  public:
   shell::WalletType wallet = shell::WalletType::Player;
   engine::Ref<engine::Text> text;
+  ecs::Entity viewEntity;  // made by Init
 
   void Describe(engine::Fields& fields) override;
   void Validate(engine::ContentCheck& check) const override;

@@ -21,28 +21,30 @@ shell::CameraId CameraOfFloor(ecs::Entity player) {
 }
 
 void PlayerEnterStairs::Run() {
-  if (_zones.IsEmpty() || _gameplay.IsEmpty()) return;
-  for (auto [player, navigation, view, depth] : _players) {
-    if (_input.IsEmpty()) {
-      player.Set(PlayerClimbInputDirection{0});
-    } else if (!navigation.Agent->IsOnOffMeshLink()) {
-      const int direction = ClimbWishOf(_input.First().Get<InputMove2DSignal>());
-      player.Set(PlayerClimbInputDirection{direction});
-      if (direction != 0) EnterNearbyZone(player);
+  if (_gameplay.IsEmpty()) return;
+  for (const ecs::Entity zone : _zones.Entities()) {
+    for (auto [player, navigation, view, depth] : _players) {
+      if (_input.IsEmpty()) player.Set(PlayerClimbInputDirection{0});
+      if (navigation.Agent->IsOnOffMeshLink()) continue;
+      for (auto [signal, input] : _input) {
+        if (Offer(zone, player, ClimbWishOf(input))) return;
+      }
     }
   }
 }
 
-void PlayerEnterStairs::EnterNearbyZone(ecs::Entity player) const {
+bool PlayerEnterStairs::Offer(ecs::Entity stairs, ecs::Entity player, int direction) const {
+  player.Set(PlayerClimbInputDirection{direction});
+  if (direction == 0) return true;
+
+  const StairsZone& zone = stairs.Get<StairsZone>();
   const auto* target = player.Find<PlayerTargetStairsZone>();
-  for (auto [entity, zone, view] : _zones) {
-    if (target != nullptr && target->ZoneDepth == zone.ZoneDepth) return;
-    if (player.Has<LockMovementTag>() && zone.ZoneDepth == 0) return;
-    if (glm::distance(frame::PositionOf(player), view.Transform->Position()) < _gameConfig->stairsRadius) {
-      player.Set(SetStairsMovementTargetSignal{zone});
-      return;
-    }
-  }
+  if (target != nullptr && target->ZoneDepth == zone.ZoneDepth) return true;
+  if (player.Has<LockMovementTag>() && zone.ZoneDepth == 0) return true;
+
+  const bool isNear = glm::distance(frame::PositionOf(player), frame::PositionOf(stairs)) < _gameConfig->stairsRadius;
+  if (isNear) player.Set(SetStairsMovementTargetSignal{zone});
+  return isNear;
 }
 
 void SetPlayerTargetOnStairs::Run() {

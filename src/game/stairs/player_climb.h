@@ -40,7 +40,8 @@ class PlayerEnterStairs final : public ecs::RunSystem {
   void Run() override;
 
  private:
-  void EnterNearbyZone(ecs::Entity player) const;
+  // Notes the player's wish, and lets it in if the zone is near. True if no further zone or signal is to be tried.
+  bool Offer(ecs::Entity stairs, ecs::Entity player, int direction) const;
 
   engine::Ref<GameConfig> _gameConfig;
   ecs::Filter<StairsZone, frame::EngineView> _zones{this};

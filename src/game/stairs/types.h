@@ -3,7 +3,7 @@
 
 namespace engine {
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace game {
 

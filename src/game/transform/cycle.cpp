@@ -8,7 +8,8 @@ namespace game {
 
 float CycleProgress(ecs::Entity transformer) {
   const auto* timer = transformer.Find<TransformTimer>();
-  if (timer == nullptr || timer->FullTransformationDuration <= 0) return 1;
+  if (timer == nullptr) return 1;
+  if (timer->FullTransformationDuration <= 0) return 0;
   return engine::Clamp01(timer->ElapsedTransformationTime / timer->FullTransformationDuration);
 }
 
@@ -25,7 +26,7 @@ void TrackSendingResourceToTransformer::Run() {
 }
 
 std::optional<TransformInProgress> TrackSendingResourceToTransformer::PlanCycle(
-    const ResourceTransformer& transformer) const {
+    ResourceTransformer& transformer) const {
   for (auto [input, inventory, stack] : _inputs) {
     if (inventory.InventoryComponent->InventoryId() != transformer.InputInventoryId) continue;
     for (const TransformerPipelines& pipeline : transformer.Pipelines) {
@@ -38,7 +39,8 @@ std::optional<TransformInProgress> TrackSendingResourceToTransformer::PlanCycle(
           .InputResourceTypeId = pipeline.inputResourceTypeId,
           .OutputResourceTypeId = pipeline.outputResourceTypeId,
           .ResourceTransformAtAnimationPercentage = pipeline.resourceTransformAtAnimationPercentage,
-          .TransformerAnimations = pipeline.transformAnimations};
+          .TransformerAnimations = pipeline.transformAnimations,
+          .SpecialAnimations = &transformer.SpecialAnimations};
     }
   }
   return std::nullopt;
@@ -133,9 +135,7 @@ void FinishTransformedResourceOutput::Run() {
     }
     product.Set(mechanic::SnapSignal{cycle.CurrentResourceAnimationTarget});
 
-    for (SpecialAnimation& special : transformer.Get<ResourceTransformer>().SpecialAnimations) {
-      special.IsTriggered = false;
-    }
+    for (SpecialAnimation& special : *cycle.SpecialAnimations) special.IsTriggered = false;
     transformer.Remove<TransformInProgress>();
   }
 }

@@ -31,6 +31,7 @@ struct TransformInProgress {
   int CurrentAnimationPart = kNoPart;
   std::optional<engine::Vec3> StartPosition;  // where the unit lay when it was taken
   engine::Quat StartRotation = engine::kIdentity;
+  std::vector<SpecialAnimation>* SpecialAnimations = nullptr;  // the transformer's own, not a copy
 };
 
 // Seconds. It goes when the time is up, one pass before the delivery.
@@ -43,7 +44,7 @@ struct StartTransformSignal {};
 struct TransformResourceSignal {};  // the swap is due
 struct EndTransformSignal {};
 
-// From 0 to 1, and 1 once the timer has gone.
+// From 0 to 1, and 1 once the timer has gone. A cycle that takes no time is at 0 until then.
 float CycleProgress(ecs::Entity transformer);
 
 class TrackSendingResourceToTransformer final : public ecs::RunSystem {
@@ -51,7 +52,7 @@ class TrackSendingResourceToTransformer final : public ecs::RunSystem {
   void Run() override;
 
  private:
-  std::optional<TransformInProgress> PlanCycle(const ResourceTransformer& transformer) const;
+  std::optional<TransformInProgress> PlanCycle(ResourceTransformer& transformer) const;
   ecs::Entity OutputWithRoom(const TransformerPipelines& pipeline) const;
 
   ecs::Filter<ResourceTransformer>::Without<TransformInProgress> _idle{this};

@@ -80,16 +80,19 @@ class ResourceTransformerComponent final : public frame::ViewComponent {
 class ResourceTransformerAnimatorComponent final : public frame::ViewComponent {
  public:
   static constexpr std::string_view IsActiveName = "IsActive";
-  static constexpr std::string_view kProcessingSpeedName = "ProcessingSpeed";
+
+  // The parameters as the animator knows them, which is by their names.
+  static constexpr std::string_view IsActiveHash = IsActiveName;
+  static constexpr std::string_view ProcessingSpeedHash = "ProcessingSpeed";
 
   engine::Ref<engine::Animator> animator;  // the animator of its own object if not set
 
   void Describe(engine::Fields& fields) override;
   void EntityInit(ecs::Entity entity, ecs::World& world, bool parentOnScene) override;
 
-  void TurnOn() const { animator->SetBool(IsActiveName, true); }
-  void TurnOff() const { animator->SetBool(IsActiveName, false); }
-  void SetSpeed(float processingSpeed) const { animator->SetFloat(kProcessingSpeedName, processingSpeed); }
+  void TurnOn() const { animator->SetBool(IsActiveHash, true); }
+  void TurnOff() const { animator->SetBool(IsActiveHash, false); }
+  void SetSpeed(float processingSpeed) const { animator->SetFloat(ProcessingSpeedHash, processingSpeed); }
   void TriggerAnimation(std::string_view name) const { animator->SetTrigger(name); }
 };
 

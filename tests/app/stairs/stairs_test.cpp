@@ -139,6 +139,15 @@ TEST_F(StairsTest, OnlyAMainlyVerticalPushStartsAClimb) {
   EXPECT_TRUE(IsLocked());
 }
 
+TEST_F(StairsTest, WithAKeyAndTheStickBothHeldTheStickCountsToo) {
+  Begin(1);
+  Agent().Warp({0, 0, -5});
+  World().NewEntity(InputMove2DSignal{{0, 1}});
+  World().NewEntity(InputMove2DSignal{{0, -1}});
+  Step();
+  EXPECT_EQ(player.Get<PlayerClimbInputDirection>().Direction, -1);
+}
+
 TEST_F(StairsTest, TurningBackFromTheSurfaceBringsBackTheMinesCamera) {
   Begin(2);
   Push(Key::S, 0.2);

@@ -84,7 +84,10 @@ TEST_F(ProductionTest, ACycleStandsStillOutsidePlayAndCanTakeNoTimeAtAll) {
 
   Cutter().Get<ResourceTransformer>().BaseTransformationDuration = 0;
   shell::StateFactory::CreateState<shell::GamePlayState>(World());
-  RunFor(kCycleSeconds + 0.1);
+  ASSERT_TRUE(RunUntil([] { return Held("WoodCutter/Output", Resource::WoodBoard) == 1; }));
+  Step();
+  EXPECT_EQ(TypeInCutter(), IdOf(Resource::Wood));  // the swap comes with the delivery, a frame after the start
+  Step(3);
   EXPECT_EQ(Held("WoodCutter/Output", Resource::WoodBoard), 3);
   EXPECT_EQ(Held("WoodCutter/Output", Resource::Wood), 0);
 }
