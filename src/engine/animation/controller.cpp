@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/content/reading.h"
-#include "engine/core/ranges.h"
+#include "engine/core/find.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/find.h"
 #include "engine/core/log.h"
-#include "engine/core/ranges.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
@@ -48,10 +48,9 @@ class FieldList final : public Fields {
 void Reader::ReadFields(const Node& map, const Description& describe) {
   const std::vector<Field> fields = FieldList::Of(describe);
   for (const Node& item : map.AsMap()) {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.Name == item.Key; });
-    if (field == fields.end() && _ignoresUnknownFields) continue;
-    Attempt(
-        [&] { field != fields.end() ? field->Ops->Read(item, field->Value, *this) : FailUnknownField(item, fields); });
+    const Field* field = FindBy(fields, &Field::Name, item.Key);
+    if (field == nullptr && _ignoresUnknownFields) continue;
+    Attempt([&] { field != nullptr ? field->Ops->Read(item, field->Value, *this) : FailUnknownField(item, fields); });
   }
 }
 

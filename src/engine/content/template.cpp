@@ -8,8 +8,8 @@
 #include "engine/content/library.h"
 #include "engine/content/reading.h"
 #include "engine/content/repeat.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
-#include "engine/core/ranges.h"
 
 namespace engine {
 namespace {

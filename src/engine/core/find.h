@@ -1,9 +1,14 @@
-// Looking a record up in a list by one of its members.
+// Looking things up in a list.
 #pragma once
 
 #include <algorithm>
 
 namespace engine {
+
+template <class List, class T>
+bool Contains(const List& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 // The first record whose `member` equals `key`, or null: `FindBy(screens, &ScreenIDEntry::ID, id)`.
 template <class List, class Member, class Key>

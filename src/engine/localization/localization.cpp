@@ -4,8 +4,8 @@
 
 #include "engine/content/check.h"
 #include "engine/content/library.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
-#include "engine/core/ranges.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
-#include "engine/core/ranges.h"
+#include "engine/core/find.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/link.h"
 #include "engine/navigation/obstacle.h"

@@ -4,8 +4,8 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
-#include "engine/core/ranges.h"
 #include "engine/navigation/agent.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/navigation/obstacle.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/core/application.h"
-#include "engine/core/ranges.h"
+#include "engine/core/find.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/brush.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/ranges.h"
+#include "engine/core/find.h"
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
-#include "engine/core/ranges.h"
+#include "engine/core/find.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 

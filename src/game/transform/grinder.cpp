@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/check.h"
+#include "engine/core/find.h"
 #include "frame/particles.h"
 #include "mechanic/transfer/transfer.h"
 
@@ -11,10 +12,8 @@ namespace game {
 namespace {
 
 const mechanic::GrinderRewardPerResource* FindReward(const mechanic::ResourcesConfig& config, int resourceTypeId) {
-  const auto& rewards = config.grinderMoneyUnitsPerGarbageUnit;
-  const auto found = std::find_if(rewards.begin(), rewards.end(),
-                                  [&](const auto& reward) { return reward.resourceTypeId == resourceTypeId; });
-  return found != rewards.end() ? &*found : nullptr;
+  return engine::FindBy(config.grinderMoneyUnitsPerGarbageUnit, &mechanic::GrinderRewardPerResource::resourceTypeId,
+                        resourceTypeId);
 }
 
 int MoneyUnitsFor(const mechanic::ResourcesConfig& config, const mechanic::ResourceChanges& landed) {
