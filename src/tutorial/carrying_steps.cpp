@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/find.h"
 #include "tutorial/queries.h"
 
 namespace tutorial {
@@ -11,10 +12,6 @@ namespace {
 
 using Action = TutorialGoal::Action;
 using Target = engine::Ref<engine::SceneObject>;
-
-bool Contains(const std::vector<int>& types, int type) {
-  return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 }  // namespace
 
@@ -56,7 +53,7 @@ bool GatherResourcesTutorialStep::IsConditionMet() const {
 }
 
 bool GatherResourcesTutorialStep::Accepts(int resourceTypeId) const {
-  return _requiredResourceTypes.empty() || Contains(_requiredResourceTypes, resourceTypeId);
+  return _requiredResourceTypes.empty() || engine::Contains(_requiredResourceTypes, resourceTypeId);
 }
 
 int GatherResourcesTutorialStep::AmountIn(const mechanic::InventoryComponent& inventory) const {
@@ -101,7 +98,7 @@ Target PutResourcesToTransformerStep::GetTutorialTargetTransform() const {
 
 bool PutResourcesToTransformerStep::IsConditionMet() const {
   for (auto [input, collected] : _transformerCollectedResource) {
-    if (Contains(collected.ResourceTypeIds, _requiredResourceType)) return true;
+    if (engine::Contains(collected.ResourceTypeIds, _requiredResourceType)) return true;
   }
   return false;
 }
