@@ -96,7 +96,7 @@ void Driver::Draw() {
 }
 
 void Driver::Shoot(const std::filesystem::path& file) {
-  engine::WritePng(RequireGraphics().Renderer.Capture(engine::Screen().Size(), &engine::Ui()), file);
+  engine::WritePicture(RequireGraphics().Renderer.Capture(engine::Screen().Size(), &engine::Ui()), file);
   CountDrawing();
 }
 

@@ -51,7 +51,7 @@ int Preview(app::CommandLine& commandLine) {
   if (!output || files.empty()) throw app::UsageError("name a picture and what to draw (try --help)");
 
   const engine::OffscreenContext context;
-  engine::WritePng(preview::DrawContactSheet(files, sheet), *output);
+  engine::WritePicture(preview::DrawContactSheet(files, sheet), *output);
   return engine::LoggedErrorCount() > 0 ? app::kExitFailure : 0;
 }
 

@@ -51,8 +51,13 @@ void VirtualCamera::Describe(Fields& fields) {
   fields("lookAt", lookAt);
   fields("followOffset", followOffset);
   fields("lookAtOffset", lookAtOffset);
+  fields("portraitShift", portraitShift);
   fields("damping", damping);
   fields("fieldOfView", fieldOfView);
+}
+
+Vec3 VirtualCamera::AimOffset() const {
+  return Screen().Orientation() == ScreenOrientation::Landscape ? lookAtOffset : lookAtOffset + portraitShift;
 }
 
 void CameraBrain::Describe(Fields& fields) { fields("defaultBlend", defaultBlend); }
@@ -104,7 +109,7 @@ void CameraBrain::Shot::Advance(float seconds) {
   View.FieldOfView = Source->fieldOfView;
   if (Follow) View.Position = Lerp(View.Position, Follow->Position() + Source->followOffset, share);
   if (!LookAt) return;
-  Aim = Lerp(Aim, LookAt->Position() + Source->lookAtOffset, share);
+  Aim = Lerp(Aim, LookAt->Position() + Source->AimOffset(), share);
   View.Rotation = LookRotation(Aim - View.Position);
 }
 

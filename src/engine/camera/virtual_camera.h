@@ -47,10 +47,14 @@ class VirtualCamera final : public Listed<VirtualCamera> {
   Ref<SceneObject> lookAt;    // without one it keeps its direction
   Vec3 followOffset = kZero;  // metres, in world axes
   Vec3 lookAtOffset = kZero;
-  float damping = 0;  // seconds in which it makes up nearly all of a lag
+  Vec3 portraitShift = kZero;  // added to lookAtOffset on an upright screen
+  float damping = 0;           // seconds in which it makes up nearly all of a lag
   float fieldOfView = 40;
 
   void Describe(Fields& fields) override;
+
+  // From `lookAt` to the point that it looks at, on the present screen.
+  Vec3 AimOffset() const;
 };
 
 // Stands beside a Camera. A change of the live camera, or of its targets, is blended from the view of that moment.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kFewestInstancedVertices = 300;  // fewer are cheaper to copy than to give a draw
 constexpr float kShortestDrop = 3;                // metres that a shadow is taken to fall below the ground
+constexpr float kGhostOpacity = 0.65F;
 
 // How far a box's shadow may travel before it meets the ground.
 Vec3 ShadowSweep(const Bounds& box, const Lighting& light) {
@@ -42,6 +43,7 @@ const Batches& Batcher::Build(const Snapshot& snapshot, Painter& painter) {
   InstanceHeaviest();
   StreamSolid();
   StreamTransparent();
+  StreamGhosts();
   return _batches;
 }
 
@@ -49,6 +51,7 @@ void Batcher::Cull(const Snapshot& snapshot, Painter& painter) {
   _solid.clear();
   _streamed.clear();
   _transparent.clear();
+  _ghosts.clear();
   const Frustum frustum(snapshot.Eye.ViewProjection());
   for (const DrawItem& item : snapshot.Items) {
     const Bounds box = item.Source->Box.Transformed(item.Matrix);
@@ -60,6 +63,7 @@ void Batcher::Cull(const Snapshot& snapshot, Painter& painter) {
     const Entry entry{&item, &painter.Paint(item), role, (snapshot.Eye.View * Vec4(box.Center(), 1)).z};
     if (role != Role::Casting && (faded || !entry.Painted->Transparent.Indices.empty())) _transparent.push_back(entry);
     if (faded || entry.Painted->Solid.Indices.empty()) continue;
+    if (item.ShowsThrough) _ghosts.push_back(entry);
     // A mirrored item's triangles must be turned over, which only copying can do.
     (Mirrors(item.Matrix) ? _streamed : _solid).push_back(entry);
   }
@@ -108,6 +112,16 @@ void Batcher::StreamTransparent() {
     _batches.Stream.Append(entry.Painted->Transparent, *entry.Item);
   }
   _batches.TransparentIndices = {first, static_cast<int>(_batches.Stream.Indices.size()) - first};
+}
+
+void Batcher::StreamGhosts() {
+  const int first = static_cast<int>(_batches.Stream.Indices.size());
+  for (const Entry& entry : _ghosts) {
+    DrawItem ghost = *entry.Item;
+    ghost.Tint.a = kGhostOpacity;
+    _batches.Stream.Append(entry.Painted->Solid, ghost);
+  }
+  _batches.GhostIndices = {first, static_cast<int>(_batches.Stream.Indices.size()) - first};
 }
 
 void Batcher::Extend(PassRanges& ranges, Role role, size_t first, size_t end) {

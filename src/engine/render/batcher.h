@@ -37,11 +37,12 @@ struct Batches {
   Geometry Stream;
   PassRanges SolidIndices;  // in the stream
   Range TransparentIndices;
+  Range GhostIndices;  // faint copies of the items that show through others
 };
 
 class Batcher {
  public:
-  static constexpr int kMaxInstancedBatches = 40;  // two draws each; the rest of a frame's 120 is for new icons
+  static constexpr int kMaxInstancedBatches = 39;  // two draws each; the rest of a frame's 120 is for new icons
 
   // The result holds until the next call.
   const Batches& Build(const Snapshot& snapshot, Painter& painter);
@@ -60,11 +61,13 @@ class Batcher {
   void InstanceHeaviest();
   void StreamSolid();
   void StreamTransparent();
+  void StreamGhosts();
   static void Extend(PassRanges& ranges, Role role, size_t first, size_t end);
 
   std::vector<Entry> _solid;
   std::vector<Entry> _streamed;
   std::vector<Entry> _transparent;
+  std::vector<Entry> _ghosts;
   Batches _batches;
 };
 

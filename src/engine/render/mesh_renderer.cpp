@@ -10,6 +10,7 @@ void MeshRenderer::Describe(Fields& fields) {
   fields("recolor", recolor);
   fields("glow", glow);
   fields("castShadows", castShadows);
+  fields("showThrough", showThrough);
 }
 
 void MeshRenderer::Draw(DrawList& list) const {
@@ -19,6 +20,7 @@ void MeshRenderer::Draw(DrawList& list) const {
   item.Glow = glow;
   item.CastsShadows = castShadows;
   item.Colors = &recolor;
+  item.ShowsThrough = showThrough;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

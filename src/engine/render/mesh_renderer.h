@@ -14,6 +14,7 @@ class MeshRenderer final : public Drawable {
   Recolor recolor;
   float glow = 0;
   bool castShadows = true;
+  bool showThrough = false;  // seen faintly through whatever hides it
 
   void Describe(Fields& fields) override;
   void Draw(DrawList& list) const override;

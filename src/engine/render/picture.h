@@ -17,7 +17,7 @@ struct Picture {
   const glm::u8vec4& At(int x, int y) const { return Pixels[y * Size.x + x]; }
 };
 
-// Throws if the file can't be written.
-void WritePng(const Picture& picture, const std::filesystem::path& file);
+// Writes a JPEG if the name ends in .jpg, and otherwise a PNG. Throws if the file can't be written.
+void WritePicture(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace {
 constexpr float kShadowSpread = 0.9F;     // texels between a point and its samples
 constexpr float kShadowOffset = 1.3F;     // texels along the normal
 constexpr float kShadowFadeStart = 0.9F;  // of the covered distance
+constexpr float kGhostDepth = 0.25F;      // of the depth range; nearer than anything else is drawn
 constexpr int kShadowUnit = 0;
 constexpr int kLampUnit = 1;
 constexpr Range kIdentityInstance{0, 1};
@@ -68,6 +69,7 @@ void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop ba
   kTransparent.Apply();
   lit.Use();
   DrawTriangles(_stream, batches.TransparentIndices, kIdentityInstance, stats);
+  DrawGhosts(batches, stats);
 }
 
 void ScenePass::Upload(const Batches& batches) {
@@ -132,6 +134,19 @@ void ScenePass::DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawS
     DrawTriangles(_meshes.at(batch.Painted->Id), indices, batch.Instances.*pass, stats);
   }
   DrawTriangles(_stream, batches.SolidIndices.*pass, kIdentityInstance, stats);
+}
+
+// Ghosts lie over everything, which changes nothing where their models are in view. Their depth is drawn first, so
+// that only their nearest faces show.
+void ScenePass::DrawGhosts(const Batches& batches, DrawStats& stats) const {
+  glDepthRangef(0, kGhostDepth);
+  kSolid.Apply();
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawTriangles(_stream, batches.GhostIndices, kIdentityInstance, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  kTransparent.Apply();
+  DrawTriangles(_stream, batches.GhostIndices, kIdentityInstance, stats);
+  glDepthRangef(0, 1);
 }
 
 void ScenePass::DrawSky(const Snapshot& snapshot, DrawStats& stats) const {

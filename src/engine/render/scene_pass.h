@@ -1,4 +1,4 @@
-// Draws a snapshot: the sun's shadow map, then solid models, the sky and transparent models.
+// Draws a snapshot: the sun's shadow map, then solid models, the sky, transparent models and ghosts.
 #pragma once
 
 #include <map>
@@ -26,6 +26,7 @@ class ScenePass {
   void DrawShadows(const Batches& batches, const ShadowFit& fit, DrawStats& stats);
   const Program& UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit);
   void DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawStats& stats);
+  void DrawGhosts(const Batches& batches, DrawStats& stats) const;
   void DrawSky(const Snapshot& snapshot, DrawStats& stats) const;
   void DrawTriangles(const TriangleBuffer& buffer, Range indices, Range instances, DrawStats& stats) const;
 

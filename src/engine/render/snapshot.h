@@ -16,6 +16,7 @@ struct DrawItem {
   float Glow = 0;  // added to the glow of every face
   bool CastsShadows = false;
   const Recolor* Colors = nullptr;  // optional; must last until the frame is drawn
+  bool ShowsThrough = false;        // is seen faintly through whatever hides it
 };
 
 // Colours are sRGB and light multiplies them as they are, so a face in full light shows its palette colour.

@@ -1,6 +1,7 @@
 #include "game/states/victory.h"
 
 #include "mechanic/saveload/save_loader.h"
+#include "shell/camera/camera_switcher.h"
 #include "shell/levels/progression.h"
 #include "shell/services/haptics.h"
 #include "shell/ui/screens.h"
@@ -19,6 +20,8 @@ int CalculateLevelCompletionReward::GetCurrentBuildingReward(const frame::IStati
 void OnRoundCompletedEnter::Run() {
   if (_entered.IsEmpty()) return;
   ShowWinVFX();
+  GetWorld().NewEntity(shell::CameraSwitchSignal{shell::CameraTargetId::Building, shell::CameraId::BuildingCamera,
+                                                 engine::BlendStyle::EaseInOut});
   GetWorld().NewEntity(shell::ShowScreenTag::Of(shell::MainScreens::RoundCompleted));
   _wallets->TransitRewardToPlayer();
   shell::ProgressionInfo::SetCurrentLevel(shell::ProgressionInfo::CurrentLevel() + 1);

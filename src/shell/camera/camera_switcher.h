@@ -8,8 +8,8 @@
 
 namespace shell {
 
-enum class CameraId { DefaultCamera = 0, MinesCamera = 1, TutorialCamera1 = 2 };
-ENGINE_DESCRIBE_ENUM(CameraId, DefaultCamera, MinesCamera, TutorialCamera1)
+enum class CameraId { DefaultCamera = 0, MinesCamera = 1, TutorialCamera1 = 2, BuildingCamera = 3 };
+ENGINE_DESCRIBE_ENUM(CameraId, DefaultCamera, MinesCamera, TutorialCamera1, BuildingCamera)
 
 enum class CameraTargetId {
   DefaultCameraTarget = 0,
@@ -18,9 +18,10 @@ enum class CameraTargetId {
   UpgradeTable = 3,
   FurnaceUnlockable = 4,
   WoodCarrier = 5,
+  Building = 6,
 };
 ENGINE_DESCRIBE_ENUM(CameraTargetId, DefaultCameraTarget, WoodCutterUnlockable, CementMixerUnlockable, UpgradeTable,
-                     FurnaceUnlockable, WoodCarrier)
+                     FurnaceUnlockable, WoodCarrier, Building)
 
 // Lives until the end of the list.
 struct CameraSwitchSignal {

@@ -143,10 +143,20 @@ void PlayToLevel(Driver& driver, int goal) {
   if (PlacedLevel() < goal) throw std::runtime_error(fmt::format("level {} has taken half an hour", level));
 }
 
+// The level index moves on at the moment of the win.
+void PlayToWin(Driver& driver) {
+  const int level = shell::ProgressionInfo::CurrentLevel();
+  const double deadline = Now() + kLevelTimeout;
+  const auto isWon = [level] { return shell::ProgressionInfo::CurrentLevel() > level; };
+  Bot(driver).PlayUntil([&] { return isWon() || Now() > deadline; });
+  if (!isWon()) throw std::runtime_error(fmt::format("level {} has taken half an hour", level));
+}
+
 }  // namespace
 
 Step ParsePlay(Words& words) {
   if (!words.Accept("to")) return [seconds = words.Seconds()](Driver& driver) { PlayFor(driver, seconds); };
+  if (words.Accept("win")) return PlayToWin;
   if (words.Accept("next")) {
     return [](Driver& driver) { PlayToLevel(driver, shell::ProgressionInfo::CurrentLevel() + 1); };
   }
