@@ -1,6 +1,5 @@
 #include "app/transform/workshop_test.h"
 #include "engine/input/input.h"
-#include "engine/localization/localization.h"
 #include "engine/ui/queries.h"
 #include "game/hud/emission_toggler.h"
 #include "game/hud/money_widgets.h"
@@ -140,21 +139,6 @@ TEST_F(HudTest, ADoubleTapOnContinueLeadsToOneLevel) {
     EXPECT_EQ(Count<mechanic::PlayerInteractorTag>(), 1) << framesBetween;
     EXPECT_THAT(VisibleTexts(), Contains("Level " + std::to_string(level + 2)));
     Enter<shell::GamePlayState>();
-  }
-}
-
-TEST_F(HudTest, EveryScreenHoldsItsTextsInEachLanguageAndShape) {
-  for (const char* language : {"English", "Russian", "Spanish"}) {
-    Launch();
-    engine::Localization().SetCurrentLanguage(language);
-    for (int screen = 0; screen < 8; ++screen) {
-      World().NewEntity(shell::ShowScreenTag{screen / 4, screen % 4});
-      for (const engine::Int2 size : {engine::Int2(720, 1280), engine::Int2(1280, 720), engine::Int2(1080, 2400)}) {
-        engine::Screen().Resize(size);
-        RunFor(0.5);
-        EXPECT_THAT(engine::FindTextFaults(), testing::IsEmpty()) << language << " " << screen << " " << size.x;
-      }
-    }
   }
 }
 

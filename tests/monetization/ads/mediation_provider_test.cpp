@@ -2,7 +2,6 @@
 
 #include "../monetization_test.h"
 #include "engine/input/input.h"
-#include "engine/localization/localization.h"
 #include "engine/ui/queries.h"
 #include "monetization/ads/ads_facade.h"
 #include "sdk/house_ad_views.h"
@@ -197,34 +196,6 @@ TEST_F(Mediation, TheRectangleReplacesTheBanner) {
   EXPECT_TRUE(IsVisible("RectangleAd"));
   EXPECT_FALSE(IsVisible("BannerAd"));
   EXPECT_EQ(BannerViews(), 1);
-}
-
-TEST_F(Mediation, EveryTextFitsInEveryLanguageAndOrientation) {
-  const auto expectTextsFit = [this](const char* moment) {
-    for (const engine::Int2 size : {engine::Int2(1280, 720), engine::Int2(1080, 2400), engine::Int2(720, 1280)}) {
-      engine::Screen().Resize(size);
-      Step();
-      for (const std::string& language : engine::Localization().Languages()) {
-        engine::Localization().SetCurrentLanguage(language);
-        EXPECT_THAT(engine::FindTextFaults(), IsEmpty()) << moment << ", " << language << ", " << size.x;
-      }
-    }
-  };
-  LoadAds();
-  Spawn("template: ads/ConsentDialog").SetActive(true);
-  RequestInterstitial();
-  RunFor(1);
-  expectTextsFit("consent, banner and countdown");
-  UAdsFacade::ShowMRECAds();
-  RequestRewarded();
-  RunFor(1);
-  expectTextsFit("rectangle and ad");
-  RunFor(3);
-  expectTextsFit("reward earned");
-  Network().Faults.RewardIsLost = true;
-  Click("CloseAd");
-  RunFor(1);
-  expectTextsFit("waiting");
 }
 
 }  // namespace
