@@ -140,12 +140,14 @@ void TutorialReminderComponent::Reminder::Describe(engine::Fields& fields) {
 }
 
 void TutorialReminderComponent::Describe(engine::Fields& fields) {
+  fields("gameConfig", gameConfig);
   fields("view", view);
   fields("delay", delay);
   fields("reminders", reminders);
 }
 
 void TutorialReminderComponent::Validate(engine::ContentCheck& check) const {
+  check.ExpectSet(gameConfig, *this, "gameConfig");
   ExpectText(check, *this, view, "view");
   for (const Reminder& reminder : reminders) engine::ExpectTerm(check, *this, reminder.text);
 }
@@ -167,6 +169,7 @@ void TutorialReminderComponent::OnUpdate() {
 }
 
 const TutorialReminderComponent::Reminder* TutorialReminderComponent::FindReminder() const {
+  if (!gameConfig->tutorialIsEnabled) return nullptr;  // a save may stand between two steps for good
   for (const Reminder& reminder : reminders) {
     if (IsSavedAsCompleted(reminder.afterStep) && !IsSavedAsCompleted(reminder.untilStep)) return &reminder;
   }

@@ -71,6 +71,7 @@ class TutorialReminderComponent final : public shell::AUIEntity {
     void Describe(engine::Fields& fields);
   };
 
+  engine::Ref<game::GameConfig> gameConfig;
   engine::Ref<engine::SceneObject> view;  // with a text on it or below it
   float delay = 0;                        // seconds without a running step before it shows
   std::vector<Reminder> reminders;        // the first that holds is shown

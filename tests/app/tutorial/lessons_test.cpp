@@ -129,6 +129,14 @@ TEST_F(LessonsTest, TheSecondLevelPassesOverWhatWasIgnoredAndHidesNothingThatItN
   }
 }
 
+TEST_F(LessonsTest, SwitchedOffBetweenTwoStepsItLeavesNoReminder) {
+  SaveBefore(StepId::HireHelper, {BuildingSiteUnlockableId, WoodCutterUnlockableId});
+  tutorialIsEnabled = false;
+  Play();
+  RunFor(1.5);
+  EXPECT_THAT(engine::VisibleTexts(), Not(Says("Tutorial more boards")));
+}
+
 TEST_F(LessonsTest, SwitchedOffItStartsNothingAndHidesNothingBehindAStep) {
   tutorialIsEnabled = false;
   Play();
