@@ -116,7 +116,7 @@ engine::Routine HouseAdMediation::PresentInTurn(std::shared_ptr<Ad> ad,
 }
 
 AdShowResult HouseAdMediation::Present(const std::shared_ptr<Ad>& ad) {
-  const AdShowResult shown{std::nullopt, "creative: " + _fullscreenAd->Name()};
+  AdShowResult shown{std::nullopt, "creative: " + _fullscreenAd->Name()};
   if (ad == _onScreen) return shown;
   if (Faults.ShowError) return {Faults.ShowError, {}};
   if (ad->IsSpent) return {AdError{kAdIsSpent, "the ad can no longer be shown"}, {}};

@@ -67,6 +67,7 @@ void Configure() {
   static std::array<std::string, 4> words = {"bench", "--benchmark_repetitions=8", "--benchmark_min_time=0.05",
                                              "--benchmark_enable_random_interleaving"};
   std::vector<char*> arguments;
+  arguments.reserve(words.size());
   for (std::string& word : words) arguments.push_back(word.data());
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());

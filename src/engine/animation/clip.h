@@ -1,4 +1,5 @@
-// An animation clip: keyed properties of the objects below an animator, and events. docs/content.md gives the format.
+// An animation clip: keyed properties of the objects below an animator, and events. docs/content-reference.md gives the
+// format.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // An animator controller: the parameters, layers, states and transitions that say which clip plays when.
-// docs/content.md gives the format.
+// docs/content-reference.md gives the format.
 #pragma once
 
 #include <optional>

@@ -66,8 +66,8 @@ Curve::Key ReadCurveKey(const Node& node) {
 
 }  // namespace
 
-template <Scalar T>
-void FieldCodec<T>::Read(const Node& node, T& value, Reader& /*reader*/) {
+template <class T>
+void ScalarCodec<T>::Read(const Node& node, T& value, Reader& /*reader*/) {
   if constexpr (std::is_same_v<T, std::string>) {
     value = node.IsNull() ? "" : node.AsText();
   } else if constexpr (std::is_same_v<T, bool>) {
@@ -80,19 +80,19 @@ void FieldCodec<T>::Read(const Node& node, T& value, Reader& /*reader*/) {
   }
 }
 
-template <Scalar T>
-Node FieldCodec<T>::Write(const T& value) {
+template <class T>
+Node ScalarCodec<T>::Write(const T& value) {
   return Node::Of(std::is_same_v<T, std::string> ? Node::Kind::String : Node::Kind::Plain, fmt::format("{}", value));
 }
 
-template struct FieldCodec<bool>;
-template struct FieldCodec<int32_t>;
-template struct FieldCodec<uint32_t>;
-template struct FieldCodec<int64_t>;
-template struct FieldCodec<uint64_t>;
-template struct FieldCodec<float>;
-template struct FieldCodec<double>;
-template struct FieldCodec<std::string>;
+template struct ScalarCodec<bool>;
+template struct ScalarCodec<int32_t>;
+template struct ScalarCodec<uint32_t>;
+template struct ScalarCodec<int64_t>;
+template struct ScalarCodec<uint64_t>;
+template struct ScalarCodec<float>;
+template struct ScalarCodec<double>;
+template struct ScalarCodec<std::string>;
 
 void FieldCodec<Quat>::Read(const Node& node, Quat& value, Reader& reader) {
   const auto degrees = ReadAs<Vec3>(node, reader);

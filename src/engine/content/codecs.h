@@ -11,11 +11,14 @@ concept OneOf = (std::same_as<T, Candidates> || ...);
 template <class T>
 concept Scalar = OneOf<T, bool, int32_t, uint32_t, int64_t, uint64_t, float, double, std::string>;
 
-template <Scalar T>
-struct FieldCodec<T> {
+template <class T>
+struct ScalarCodec {
   static void Read(const Node& node, T& value, Reader& reader);
   static Node Write(const T& value);
 };
+
+template <Scalar T>
+struct FieldCodec<T> : ScalarCodec<T> {};
 
 // [x, y, z], or one number for all.
 template <glm::length_t N, class T>

@@ -4,7 +4,7 @@
 //
 // A field is a bool, number, string, vector, rotation, colour, curve, described enumeration, Ref, a plain record with a
 // Describe of its own, or a std::vector, std::map or std::optional of those. Specialise FieldCodec for anything else.
-// A field that a file leaves out keeps its value. docs/content.md shows how each is written.
+// A field that a file leaves out keeps its value. docs/content-reference.md shows how each is written.
 #pragma once
 
 #include <concepts>

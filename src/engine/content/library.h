@@ -65,8 +65,8 @@ class ContentLibrary {
 
   // An asset with default values and no file, kept until the engine ends.
   template <class T>
-  T& Create(std::string name = TypeName(typeid(T))) {
-    return static_cast<T&>(Keep(std::make_unique<T>(), std::move(name)));
+  T& Create(const std::string& name = TypeName(typeid(T))) {
+    return static_cast<T&>(Keep(std::make_unique<T>(), name));
   }
 
   // The whole of a file that is not YAML, by its path with extension. Throws ContentError if it is missing.

@@ -1,5 +1,5 @@
 // Templates and scene files: a hierarchy of objects that is built once, as a prototype, and then copied.
-// docs/content.md gives the format.
+// docs/content-reference.md gives the format.
 #pragma once
 
 #include <memory>

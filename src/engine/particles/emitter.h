@@ -1,5 +1,5 @@
 // An emitter: one kind of particle of an effect. A particle is never simulated: where it is and how it looks follow
-// from its seed and its age, so it costs nothing until it is drawn. docs/content.md explains the fields.
+// from its seed and its age, so it costs nothing until it is drawn. docs/content-reference.md explains the fields.
 #pragma once
 
 #include <optional>

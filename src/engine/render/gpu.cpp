@@ -104,7 +104,7 @@ void SetAttributes(int firstLocation, size_t stride, std::initializer_list<Attri
     const bool isByte = attribute.Type == GL_BYTE || attribute.Type == GL_UNSIGNED_BYTE;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, attribute.Components, attribute.Type, isByte, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(start + attribute.Offset));
+                          BufferOffset(start + attribute.Offset));
     glVertexAttribDivisor(location++, perInstance ? 1 : 0);
   }
 }

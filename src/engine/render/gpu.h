@@ -146,4 +146,9 @@ struct DrawState {
   void Apply() const;
 };
 
+// OpenGL takes a place in the bound buffer in the guise of a pointer.
+inline const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace engine

@@ -141,7 +141,7 @@ Mesh BuildLawn(const Shape& shape) {
     for (int x = 0; x < cells.x; ++x) {
       std::array quad{corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)};
       if (glm::distance(quad[0], quad[2]) > glm::distance(quad[1], quad[3])) {
-        std::ranges::rotate(quad, quad.begin() + 1);
+        std::rotate(quad.begin(), quad.begin() + 1, quad.end());
       }
       AddTriangle(mesh, shape, {quad[0], quad[1], quad[2]}, 0, shape.shade);
       AddTriangle(mesh, shape, {quad[0], quad[2], quad[3]}, 0, shape.shade);

@@ -1,4 +1,5 @@
-// Models: lists of coloured shapes and of other models, merged into one mesh. docs/content.md gives the format.
+// Models: lists of coloured shapes and of other models, merged into one mesh. docs/content-reference.md gives the
+// format.
 #pragma once
 
 #include <functional>

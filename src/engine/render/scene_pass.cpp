@@ -167,8 +167,8 @@ void ScenePass::DrawTriangles(const TriangleBuffer& buffer, Range indices, Range
   SetAttributes(3, sizeof(Instance),
                 {{4, GL_FLOAT, 0}, {4, GL_FLOAT, kRow}, {4, GL_FLOAT, 2 * kRow}, {4, GL_FLOAT, 3 * kRow}},
                 instances.First * sizeof(Instance), true);
-  glDrawElementsInstanced(GL_TRIANGLES, indices.Count, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(indices.First * sizeof(uint32_t)), instances.Count);
+  glDrawElementsInstanced(GL_TRIANGLES, indices.Count, GL_UNSIGNED_INT, BufferOffset(indices.First * sizeof(uint32_t)),
+                          instances.Count);
   stats.CountDraw(indices.Count / 3 * instances.Count);
 }
 

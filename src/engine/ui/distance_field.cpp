@@ -31,7 +31,7 @@ class DistanceGrid {
     return (_line[b] - _line[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
   }
 
-  void SpreadLine(float* cells, ptrdiff_t stride, int count) {
+  void SpreadLine(float* cells, std::ptrdiff_t stride, int count) {
     for (int i = 0; i < count; ++i) _line[i] = cells[i * stride];
     int last = 0;
     _apexes[0] = 0;

@@ -18,7 +18,8 @@ void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<Sh
   if (!object.IsActive()) return;
   state.View = nullptr;
   for (const auto& component : object.Components()) {
-    const std::type_info& type = typeid(*component.get());
+    const Component& candidate = *component;
+    const std::type_info& type = typeid(candidate);
     if (type == typeid(RectTransform)) {
       state.Area = static_cast<const RectTransform&>(*component).LocalRect();
     } else if (type == typeid(Canvas)) {

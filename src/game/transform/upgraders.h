@@ -28,7 +28,7 @@ class UpgraderComponent final : public frame::ViewComponent {
   void LoadUpgrade();
 
  private:
-  void _SetLeveL(int level);
+  void _SetLeveL(int level);  // NOLINT(bugprone-reserved-identifier)
   void DisableAllUpgrades() const;
   void ToggleUpgrade(int level, bool isActive) const;
 
