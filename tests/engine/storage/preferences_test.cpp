@@ -143,19 +143,23 @@ TEST(KilledWhileFlushing, AlwaysLeavesAWholeSnapshotNoOlderThanBefore) {
   const support::TempDir folder;
   Random random(1);
   int newest = 0;
+  int longestLife = 40'000;  // microseconds; it grows until a slow machine has time to save
   for (int kills = 0; kills < 60 || newest == 0; ++kills) {
-    ASSERT_LT(kills, 2000) << "nothing was ever saved";
+    ASSERT_LT(longestLife, 10'000'000) << "nothing was ever saved";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) FlushForever(folder.Path());
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, longestLife)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     const std::filesystem::path file = folder.Path() / "preferences.json";
-    if (newest == 0 && !exists(file)) continue;
+    if (newest == 0 && !exists(file)) {
+      longestLife += longestLife / 4;
+      continue;
+    }
     const PreferenceValues values = ParsePreferences(ReadFile(file));
     const int snapshot = std::get<int>(values.at("first"));
     ASSERT_TRUE(values == (PreferenceValues{{"first", snapshot}, {"last", snapshot}, {"payload", Payload(snapshot)}}));
