@@ -34,6 +34,7 @@ void CompleteCurrentStage::Run() {
 }
 
 void BuildingCompletionTracker::Run() {
+  if (!_won.IsEmpty()) return;
   for (auto [entity, site] : _buildings) {
     if (!site.BuildingComponent->IsBuildingCompleted()) continue;
     shell::StateFactory::CreateState<shell::RoundCompletedState>(GetWorld());

@@ -4,6 +4,7 @@
 #include "ecs/ecs.h"
 #include "engine/ui/button.h"
 #include "game/buildings/building.h"
+#include "shell/states/game_state.h"
 #include "shell/ui/screens.h"
 
 namespace game {
@@ -35,12 +36,14 @@ class CompleteCurrentStage final : public ecs::RunSystem {
   ecs::Filter<CompleteCurrentStageSignal> _signal{this};
 };
 
+// A round is won once, whether a state button or the building got there first.
 class BuildingCompletionTracker final : public ecs::RunSystem {
  public:
   void Run() override;
 
  private:
   ecs::Filter<BuildingSite, UpdatedBuildingSignal> _buildings{this};
+  ecs::Filter<shell::RoundCompletedState> _won{this};
 };
 
 // The last stage gets none: the ad before the next level follows it.

@@ -7,13 +7,14 @@
 namespace game {
 namespace {
 
-// A second tap finds either that the screen is on its way out, or that the first hasn't been acted on yet.
+// A second tap finds either that the screen is on its way out, or that the first has entered the state already. A
+// state that is current is not entered again: a round that is won must not be paid for twice.
 template <class State>
 void EnterFrom(ecs::Entity screen) {
   const auto* record = screen.Find<shell::UIScreen>();
   if (record == nullptr || !record->Active) return;
   ecs::World& world = screen.GetWorld();
-  if (ecs::Filter<State, shell::StateEnter>(world).IsEmpty()) shell::StateFactory::CreateState<State>(world);
+  if (ecs::Filter<State>(world).IsEmpty()) shell::StateFactory::CreateState<State>(world);
 }
 
 }  // namespace

@@ -287,4 +287,14 @@ TEST_F(BuildingTest, EveryStageButTheLastAsksForAnInterstitial) {
   }
 }
 
+TEST_F(BuildingTest, ARoundThatAStateButtonWonIsNotWonAgainByItsBuilding) {
+  shell::StateFactory::CreateState<shell::RoundCompletedState>(World());
+  Step(2);
+  for (int stage = 0; stage < Building().StageCount(); ++stage) ForceStage();
+  ASSERT_TRUE(Building().IsBuildingCompleted());
+  RunFor(1);
+  EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1);
+  EXPECT_EQ(Wallet().Amount(), money + kReward);
+}
+
 }  // namespace
