@@ -66,7 +66,6 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicProvider::GetSystems(ecs::Wo
   // The stores. The buttons refresh after the purchases, to show them in the same pass.
   systems->Add<mechanic::CheckUpgradesStoreOpenInteraction>();
   systems->Add<mechanic::ClickOpenUpgradeScreenButton>();
-  systems->Add<mechanic::CheckUpgradesStoreClose>();
   systems->Add<mechanic::ClickCloseUpgradeScreenButton>();
   systems->Add<mechanic::MakeUpgrades>();
   systems->Add<mechanic::UpdateUpgradeButtonViews>();
@@ -154,8 +153,9 @@ std::unique_ptr<ecs::SystemGroup> ArcadeIdleMechanicLateProvider::GetSystems(ecs
   systems->Add<mechanic::BakeNavMesh>();
   systems->Add<npc::SetMovementTarget>();
 
-  // Screens, and the joystick that they take away and give back.
+  // Screens, and the joystick that they take away and give back. The game's group has had its say on the round.
   systems->Add<mechanic::OpenUpgradesStore>();
+  systems->Add<mechanic::CheckUpgradesStoreClose>();
   systems->Add<mechanic::CloseUIScreen>();
   systems->Add<mechanic::ToggleJoystick>(joystickConfig);
 

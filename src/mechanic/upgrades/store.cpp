@@ -16,7 +16,7 @@ void ClickOpenUpgradeScreenButton::Run() {
 }
 
 void CheckUpgradesStoreClose::Run() {
-  const bool hasRoundEnded = !_restarted.IsEmpty() || !_completed.IsEmpty() || !_failed.IsEmpty();
+  const bool hasRoundEnded = !_completed.IsEmpty() || !_failed.IsEmpty() || !_restarted.IsEmpty();
   const bool hasLeftStore = !_openShops.IsEmpty() && HasPlayerLeft();
   if (!hasRoundEnded && !hasLeftStore) return;
   for (auto [entity, screen] : _screens) {

@@ -55,8 +55,10 @@ class ClickOpenUpgradeScreenButton final : public ecs::RunSystem {
   ecs::Filter<OpenUpgradeScreenButton, ButtonClickSignal> _tapped{this};
 };
 
-// Closes the store when the player walks away. The end of a round closes every other pop-up too, which would otherwise
-// stay over the screens that follow.
+// Closes the store when the player walks away, and every pop-up that a tap could close when the round ends, which
+// would otherwise stay over the screens that follow. It runs after the game's group, where a round is won, so that
+// the pop-ups go in the pass in which it ends; one asked for in that pass goes in the next, while the round is still
+// over.
 class CheckUpgradesStoreClose final : public ecs::RunSystem {
  public:
   void Run() override;
@@ -67,9 +69,9 @@ class CheckUpgradesStoreClose final : public ecs::RunSystem {
   ecs::Filter<ShopIsOpenedTag> _openShops{this};
   ecs::Filter<UpgradeStore, EndInteractionSignal>::Without<LockedTag> _left{this};
   ecs::Filter<shell::UIScreen> _screens{this};
-  ecs::Filter<shell::RestartRoundState, shell::StateEnter> _restarted{this};
-  ecs::Filter<shell::RoundCompletedState, shell::StateEnter> _completed{this};
-  ecs::Filter<shell::RoundFailedState, shell::StateEnter> _failed{this};
+  ecs::Filter<shell::RoundCompletedState> _completed{this};
+  ecs::Filter<shell::RoundFailedState> _failed{this};
+  ecs::Filter<shell::NextLevelState, shell::StateEnter> _restarted{this};  // a restart leaves only this behind
 };
 
 class OpenUpgradesStore final : public ecs::RunSystem {

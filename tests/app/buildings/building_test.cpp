@@ -14,8 +14,11 @@
 #include "game/buildings/delivery.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/saveload/save_loader.h"
+#include "mechanic/upgrades/store.h"
 #include "mechanic/zones/npc_records.h"
 #include "mechanic/zones/unlockable.h"
+#include "npc/hire/rehire_screen.h"
+#include "shell/input/joystick.h"
 #include "shell/levels/progression.h"
 #include "shell/states/game_state.h"
 
@@ -296,5 +299,96 @@ TEST_F(BuildingTest, ARoundThatAStateButtonWonIsNotWonAgainByItsBuilding) {
   EXPECT_EQ(ProgressionInfo::CurrentLevel(), 1);
   EXPECT_EQ(Wallet().Amount(), money + kReward);
 }
+
+enum class Ending { LastBoardLands, StageButton, WinButton, FailButton, RestartButton };
+enum class PopUp { Store, RehireScreen, StoreAskedForAsTheRoundEnds };
+
+struct RoundEnd {
+  const char* Name;
+  Ending Way;
+  PopUp Open;
+};
+
+// Flights are slow here, so that a pop-up can open while the last board is on its way.
+class RoundEndTest : public BuildingTest, public testing::WithParamInterface<RoundEnd> {
+ protected:
+  void Configure() override {
+    BuildingTest::Configure();
+    Config<mechanic::ResourcesConfig>().resourceFlightTime = 3;
+  }
+
+  static void Open(PopUp popUp) {
+    if (popUp == PopUp::RehireScreen) {
+      World().NewEntity(npc::OpenRehireScreenSignal{});
+    } else {
+      World().NewEntity(mechanic::OpenUpgradeScreenButton{mechanic::ShopType::WoodCutterUpgradeShop},
+                        mechanic::ButtonClickSignal{});
+    }
+  }
+
+  // The stores and the rehire screen: what stands over the game and closes with a tap.
+  static bool IsPopUpActive() {
+    for (auto [entity, screen] : ecs::Filter<shell::UIScreen>(World())) {
+      if (screen.Active && screen.Layer != static_cast<int>(shell::Layers::MainLayer)) return true;
+    }
+    return false;
+  }
+
+  void End(Ending way) {
+    switch (way) {
+      case Ending::LastBoardLands: break;
+      case Ending::StageButton: World().NewEntity(game::CompleteCurrentStageSignal{}); break;
+      case Ending::WinButton: shell::StateFactory::CreateState<shell::RoundCompletedState>(World()); break;
+      case Ending::FailButton: shell::StateFactory::CreateState<shell::RoundFailedState>(World()); break;
+      case Ending::RestartButton: shell::StateFactory::CreateState<shell::RestartRoundState>(World()); break;
+    }
+  }
+};
+
+TEST_P(RoundEndTest, ClosesEveryPopUpAtOnceAndTheNextLevelBeginsWithATap) {
+  const RoundEnd& end = GetParam();
+  if (end.Way == Ending::LastBoardLands) {
+    BringEverything();
+    ASSERT_TRUE(RunUntil([] { return Load("Mason").IsEmpty() && Count<game::TargetBuilding>() > 0; }, 30));
+  }
+  if (end.Way == Ending::StageButton) ForceStage();
+  if (end.Open != PopUp::StoreAskedForAsTheRoundEnds) {
+    Open(end.Open);
+    RunFor(0.6);
+    ASSERT_TRUE(IsPopUpActive());
+    ASSERT_FALSE(IsWon());
+  }
+
+  End(end.Way);
+  if (end.Open == PopUp::StoreAskedForAsTheRoundEnds) Open(PopUp::Store);
+  ASSERT_TRUE(RunUntil([] { return Count<shell::GamePlayState>() == 0; }));
+  Step(end.Open == PopUp::StoreAskedForAsTheRoundEnds ? 2 : 0);
+  EXPECT_FALSE(IsPopUpActive());
+  RunFor(1);
+  EXPECT_FALSE(IsVisible("Close"));
+  EXPECT_EQ(Count<mechanic::ShopIsOpenedTag>(), 0);
+  EXPECT_TRUE(Config<shell::JoystickConfig>().isEnabled);
+
+  if (IsWon()) Click("Continue");
+  if (Count<shell::RoundFailedState>() > 0) Click("Retry");
+  ASSERT_TRUE(RunUntil([] { return Count<shell::NextLevelState>() > 0 && IsVisible("Prompt"); }));
+  RunFor(1);
+  EXPECT_FALSE(IsPopUpActive());
+  Click("TapToStart");
+  Step(2);
+  EXPECT_EQ(Count<shell::GamePlayState>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RoundEndTest,
+    testing::Values(RoundEnd{"TheLastBoardLandsUnderAStore", Ending::LastBoardLands, PopUp::Store},
+                    RoundEnd{"TheLastBoardLandsUnderTheRehireScreen", Ending::LastBoardLands, PopUp::RehireScreen},
+                    RoundEnd{"TheStageButtonFinishesUnderTheRehireScreen", Ending::StageButton, PopUp::RehireScreen},
+                    RoundEnd{"AStateButtonWinsUnderAStore", Ending::WinButton, PopUp::Store},
+                    RoundEnd{"AStoreIsAskedForAsAStateButtonWins", Ending::WinButton,
+                             PopUp::StoreAskedForAsTheRoundEnds},
+                    RoundEnd{"AStateButtonFailsUnderTheRehireScreen", Ending::FailButton, PopUp::RehireScreen},
+                    RoundEnd{"AStateButtonRestartsUnderAStore", Ending::RestartButton, PopUp::Store}),
+    [](const testing::TestParamInfo<RoundEnd>& info) { return std::string(info.param.Name); });
 
 }  // namespace
