@@ -198,6 +198,11 @@ void UAds::OnShowInterstitialFromProvider(bool wasShown) {
 }
 
 void UAds::OnShowRewardedFromProvider(bool hasReward) {
+  if (_rewardedResultDecided) {
+    engine::LogInfo("A rewarded result came after {} was decided, and is dropped (reward: {})", _lastRewardedPlacement,
+                    hasReward);
+    return;
+  }
   _rewardedResultDecided = true;
   Complete(_lastRewardedAction, hasReward);
   if (hasReward && _analyticsProvider) _analyticsProvider->OnRewardedAdsWatched(_lastRewardedPlacement, kWatched);

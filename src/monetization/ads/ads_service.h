@@ -18,7 +18,7 @@ namespace monetization {
 class IAdCountdown;
 class WaitingForRewardedUI;
 
-// It remembers one request of each kind: a result goes to the completion of the latest.
+// It remembers one request of each kind: a result goes to the completion of the latest, once.
 class UAds final : public engine::Object {
  public:
   // The analytics provider, the countdown and the waiting screen may be null.
@@ -42,7 +42,8 @@ class UAds final : public engine::Object {
   // The last argument marks a request that already stands in for the other kind, so that it is not handed back.
   void ShowInterstitial(const std::string& interstitialPlacement, std::function<void()> onComplete,
                         const std::string& rewardedPlacement, bool insteadOfRewarded);
-  // A reward that arrives after the waiting screen gave up completes the request a second time, with true.
+  // The first result completes the request, and any later one is dropped: a reward that arrives after the waiting
+  // screen gave up pays nothing.
   void ShowRewarded(const std::string& rewardedPlacement, std::function<void(bool)> onComplete,
                     const std::string& interstitialPlacement, bool insteadOfInterstitial);
 

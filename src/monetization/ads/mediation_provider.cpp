@@ -59,6 +59,7 @@ void MediationSDKProvider::Show(Slot& slot, const std::string& placement) {
     Log(kError, "Tried to show {} when Mediation SDK is not initialized", slot.Name);
     EndWithoutAd(slot);
   } else if (slot.Held) {
+    slot.Shown = slot.Held;
     slot.Held->Show([this, &slot](const sdk::AdShowResult& result) { OnShowResult(slot, result); });
   } else if (slot.IsLoading) {
     EndWithoutAd(slot);
@@ -75,6 +76,7 @@ void MediationSDKProvider::OnShowResult(Slot& slot, const sdk::AdShowResult& res
     return;
   }
   Log(kInfo, "{} Ad Did Show: {}", slot.Title, result.Metrics);
+  slot.ScaleBeforeShow = engine::Time().Scale();
   engine::Time().SetScale(0);
 }
 
@@ -150,12 +152,14 @@ void MediationSDKProvider::OnAdClosed(Slot& slot, const sdk::IFullscreenAd& ad,
     Log(kInfo, "DidClose Name: {}", ad.PlacementName());
   }
   Invalidate(slot);
+  // Before the service hears of it, which may resume time at once or hold it while it waits. A reward that came first
+  // may have resumed it already.
+  if (engine::Time().Scale() == 0) engine::Time().SetScale(slot.ScaleBeforeShow);
   if (IsRewarded(slot)) {
     OnCloseRewarded.Invoke();
   } else {
     OnShowInterstitial.Invoke(true);
   }
-  engine::Time().SetScale(1);
   LoadDefault(slot);
 }
 
@@ -166,6 +170,10 @@ void MediationSDKProvider::OnAdExpired(Slot& slot, const sdk::IFullscreenAd& ad)
 }
 
 void MediationSDKProvider::OnRewardedAdReceivedRewardEvent(const sdk::IFullscreenAd& ad) {
+  if (&ad != _rewarded.Shown.get()) {
+    Log(kInfo, "Rewarded DidReward for an ad that is no longer awaited, dropped. Name: {}", ad.PlacementName());
+    return;
+  }
   Log(kInfo, "Rewarded DidReward Name: {}", ad.PlacementName());
   OnShowRewarded.Invoke(true);
 }

@@ -15,7 +15,9 @@
 namespace monetization {
 
 // Drives the sdk::IAdMediation of its own object, and logs only while that one's logging is on. Whatever the ad
-// service is configured to do, it stops time while a full-screen ad shows.
+// service is configured to do, it stops time while a full-screen ad shows, and at the close gives back the time scale
+// that it found, so that the service may keep time still while it waits for a reward. Only the rewarded ad that was
+// shown last may report a reward.
 class MediationSDKProvider final : public IAdsProvider {
  public:
   void Validate(engine::ContentCheck& check) const override;
@@ -46,6 +48,8 @@ class MediationSDKProvider final : public IAdsProvider {
     std::string_view Title;  // for the log, at the start of a line
     std::string_view Name;   // and within one
     std::shared_ptr<sdk::IFullscreenAd> Held = nullptr;
+    std::shared_ptr<sdk::IFullscreenAd> Shown = nullptr;  // until the next show, so that no other ad takes its place
+    float ScaleBeforeShow = 1;
     bool IsLoading = false;
   };
 

@@ -81,17 +81,18 @@ class AdsService : public support::MonetizationTest {
   std::string results;
 };
 
-TEST_F(AdsService, EveryOrderOfARewardedAdsEventsCompletesRightlyAndReleasesTimeAndTheLevel) {
+// The first result decides, and whatever comes after it is dropped.
+TEST_F(AdsService, EveryOrderOfARewardedAdsEventsCompletesOnceAndReleasesTimeAndTheLevel) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"C", "N"},     {"F", "N"},     {"RC", "Y"},    {"CR", "Y"},    {"CHR", "Y"},   {"CT", "N"},     {"TC", "N"},
-      {"RF", "YN"},   {"FR", "NY"},   {"CF", "N"},    {"FC", "N"},    {"FT", "N"},    {"TF", "N"},     {"RCT", "Y"},
-      {"RTC", "Y"},   {"CRT", "Y"},   {"CTR", "NY"},  {"TRC", "Y"},   {"TCR", "Y"},   {"RFT", "YN"},   {"RTF", "YN"},
-      {"FRT", "NY"},  {"FTR", "NY"},  {"TRF", "YN"},  {"TFR", "NY"},  {"CFT", "N"},   {"CTF", "NN"},   {"FCT", "N"},
-      {"FTC", "N"},   {"TCF", "N"},   {"TFC", "N"},   {"RCF", "YN"},  {"RFC", "YN"},  {"CRF", "YN"},   {"CFR", "NY"},
-      {"FRC", "NY"},  {"FCR", "NY"},  {"RCFT", "YN"}, {"RCTF", "YN"}, {"RFCT", "YN"}, {"RFTC", "YN"},  {"RTCF", "YN"},
-      {"RTFC", "YN"}, {"CRFT", "YN"}, {"CRTF", "YN"}, {"CFRT", "NY"}, {"CFTR", "NY"}, {"CTRF", "NYN"}, {"CTFR", "NNY"},
-      {"FRCT", "NY"}, {"FRTC", "NY"}, {"FCRT", "NY"}, {"FCTR", "NY"}, {"FTRC", "NY"}, {"FTCR", "NY"},  {"TRCF", "YN"},
-      {"TRFC", "YN"}, {"TCRF", "YN"}, {"TCFR", "NY"}, {"TFRC", "NY"}, {"TFCR", "NY"}};
+      {"C", "N"},    {"F", "N"},    {"RC", "Y"},   {"CR", "Y"},   {"CHR", "Y"},  {"CT", "N"},   {"TC", "N"},
+      {"RF", "Y"},   {"FR", "N"},   {"CF", "N"},   {"FC", "N"},   {"FT", "N"},   {"TF", "N"},   {"RCT", "Y"},
+      {"RTC", "Y"},  {"CRT", "Y"},  {"CTR", "N"},  {"TRC", "Y"},  {"TCR", "Y"},  {"RFT", "Y"},  {"RTF", "Y"},
+      {"FRT", "N"},  {"FTR", "N"},  {"TRF", "Y"},  {"TFR", "N"},  {"CFT", "N"},  {"CTF", "N"},  {"FCT", "N"},
+      {"FTC", "N"},  {"TCF", "N"},  {"TFC", "N"},  {"RCF", "Y"},  {"RFC", "Y"},  {"CRF", "Y"},  {"CFR", "N"},
+      {"FRC", "N"},  {"FCR", "N"},  {"RCFT", "Y"}, {"RCTF", "Y"}, {"RFCT", "Y"}, {"RFTC", "Y"}, {"RTCF", "Y"},
+      {"RTFC", "Y"}, {"CRFT", "Y"}, {"CRTF", "Y"}, {"CFRT", "N"}, {"CFTR", "N"}, {"CTRF", "N"}, {"CTFR", "N"},
+      {"FRCT", "N"}, {"FRTC", "N"}, {"FCRT", "N"}, {"FCTR", "N"}, {"FTRC", "N"}, {"FTCR", "N"}, {"TRCF", "Y"},
+      {"TRFC", "Y"}, {"TCRF", "Y"}, {"TCFR", "N"}, {"TFRC", "N"}, {"TFCR", "N"}};
   for (const char* pauseDuringWait : {"true", "false"}) {
     Begin(fmt::format("CountdownBeforeInterstitialDurationSeconds: 3, PauseGameDuringWait: {}", pauseDuringWait));
     for (const auto& [script, expected] : cases) {
@@ -324,7 +325,7 @@ TEST_F(AdsService, AProviderThatWasThereHearsEveryReportBesideTheTracker) {
   RequestInterstitial();
   provider->OnShowInterstitial.Invoke(true);
   RequestRewarded();
-  Play("CTR");
+  Play("CR");
   provider->HasRewarded = false;
   RequestRewarded();
   provider->OnAdRevenuePaid.Invoke({{"revenue", 0.5}});

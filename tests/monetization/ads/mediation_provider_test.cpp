@@ -50,7 +50,7 @@ TEST_F(Mediation, ARewardedAdPaysOnlyIfItWasWatchedAndIsThenLoadedAgain) {
                {"closed early", 2.8, {}, "N"},
                {"closed with an error", 3.1, {.CloseError = kError}, "Y"},
                {"late reward", 3.1, {.RewardDelay = 2}, "Y"},
-               {"reward after the timeout", 3.1, {.RewardDelay = 4}, "NY"},
+               {"reward after the timeout", 3.1, {.RewardDelay = 4}, "N"},
                {"lost reward", 3.1, {.RewardIsLost = true}, "N"}};
   LoadAds();
   for (const auto& [name, watchSeconds, faults, expected] : cases) {
@@ -66,6 +66,28 @@ TEST_F(Mediation, ARewardedAdPaysOnlyIfItWasWatchedAndIsThenLoadedAgain) {
     ExpectReleased();
     EXPECT_EQ(results, expected);
   }
+}
+
+TEST_F(Mediation, TimeStandsWhileTheRewardIsAwaitedAndALateRewardPaysNoOtherAd) {
+  LoadAds();
+  Network().Faults.RewardDelay = 5;  // past the wait, and into the next ad
+  RequestRewarded();
+  RunFor(3.1);
+  Click("CloseAd");
+  RunFor(1);
+  EXPECT_THAT(engine::VisibleTexts(), Contains(HasSubstr("reward")));
+  EXPECT_EQ(engine::Time().Scale(), 0);
+  RunFor(2.5);
+  EXPECT_EQ(results, "N");
+  EXPECT_EQ(engine::Time().Scale(), 1);
+
+  Network().Faults = {};
+  ASSERT_TRUE(UAdsFacade::RewardedAvailable());
+  RequestRewarded();
+  RunFor(2);  // the first ad's reward arrives while this one shows
+  Click("CloseAd");
+  ExpectReleased();
+  EXPECT_EQ(results, "NN") << "the second ad was closed before it was watched";
 }
 
 TEST_F(Mediation, AnInterstitialIsReportedAsWatchedOnlyIfItAppeared) {
