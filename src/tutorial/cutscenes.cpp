@@ -69,7 +69,7 @@ void EndTutorialCameraFlightCutscene::Run() {
   for (const ecs::Entity entity : _cameraCutscene.Entities()) {
     entity.Remove<TutorialCameraCutscene>();
     if (!IsOverlayOpen(_screens)) GetWorld().NewEntity(mechanic::ToggleJoystickSignal{true});
-    MoveCameraToPlayer();
+    if (!_gameplay.IsEmpty()) MoveCameraToPlayer();
   }
 }
 

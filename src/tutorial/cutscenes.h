@@ -48,7 +48,8 @@ class TutorialCameraFlightCutsceneProcessing final : public ecs::RunSystem {
   ecs::Service<frame::TimeService> _time{this};
 };
 
-// The first cut-scene to finish ends them all.
+// The first cut-scene to finish ends them all. One that the round's end cuts short leaves the camera to the screen
+// that follows.
 class EndTutorialCameraFlightCutscene final : public ecs::RunSystem {
  public:
   void Run() override;
@@ -60,6 +61,7 @@ class EndTutorialCameraFlightCutscene final : public ecs::RunSystem {
   ecs::Filter<EndCutsceneCameraFlightSignal> _signal{this};
   ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
   ecs::Filter<shell::UIScreen> _screens{this};
+  ecs::Filter<shell::GamePlayState> _gameplay{this};
 };
 
 }  // namespace tutorial

@@ -86,7 +86,7 @@ void ExecuteObjectRules::ExecuteRequests(ToggleRule& rule) const {
   for (auto [entity, request] : _executeRule) {
     if (!rule.IsFiredBy(request.RuleId)) continue;
     Execute(rule);
-    entity.Remove<ExecuteToggleRuleTag>();
+    entity.Destroy();
   }
 }
 

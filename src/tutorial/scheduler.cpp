@@ -116,7 +116,7 @@ void StartTutorialStep::Run() {
 }
 
 void StartTutorialStep::ExecuteDelayedToggleRule(StepId tutorialStepId) const {
-  const ecs::Entity request = GetWorld().NewEntity(ExecuteToggleRuleTag{tutorialStepId});
+  const ecs::Entity request = GetWorld().NewEntity(ExecuteToggleRuleTag{tutorialStepId}, frame::LevelEntityTag{});
   for (auto [entity, toggler] : _toggler) {
     for (const ToggleRule& rule : toggler.UnlockRules) {
       if (rule.IsFiredBy(tutorialStepId)) request.Set(shell::Delay{rule.unlockDelay});

@@ -120,7 +120,8 @@ struct CompletedTutorialStepSignal {
 // On the entity of a sub-step, from its completion to the next frame.
 struct RestoreParentTutorialStepTag {};
 
-// Asks for the object rule of a step that has started. It is due once its entity has no Delay.
+// Asks for the object rule of a step that has started. It is due once its entity has no Delay, and one that no rule
+// fits ends with the level.
 struct ExecuteToggleRuleTag {
   StepId RuleId{};
 };

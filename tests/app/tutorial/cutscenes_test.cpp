@@ -78,12 +78,12 @@ TEST_F(CutscenesTest, AFlightWaitsForAStoreToCloseAndLeavesTheJoystickToOneThatO
   EXPECT_TRUE(CanSteer());
 }
 
-TEST_F(CutscenesTest, AWinEndsTheFlightAndHoldsTheStep) {
+TEST_F(CutscenesTest, AWinEndsTheFlightAndHoldsTheStepAndLeavesTheCameraOnTheBuilding) {
   Play();
   RunFor(1);
   shell::StateFactory::CreateState<shell::RoundCompletedState>(World());
   RunFor(0.2);
-  EXPECT_EQ(InView(), CameraTargetId::DefaultCameraTarget);
+  EXPECT_EQ(InView(), CameraTargetId::Building);
   EXPECT_TRUE(CanSteer());
   EXPECT_FALSE(IsSavedAsCompleted(StepId::UnlockWoodCutter));
 }

@@ -1,6 +1,7 @@
 #include "app/tutorial/tutorial_test.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/queries.h"
+#include "frame/level_entities.h"
 
 namespace {
 
@@ -39,6 +40,20 @@ TEST_F(LessonsTest, ArrowHandAndTextLeadFromTheFirstTreeToTheBuildingSite) {
   FollowArrow();
   ASSERT_TRUE(Reaches(StepId::UnlockWoodCutter));
   EXPECT_TRUE(Place("WoodCutter/Plot").IsActive());
+}
+
+// Few steps have an object rule, so most of their requests wait for one that never comes.
+TEST_F(LessonsTest, ARequestForAnObjectRuleEndsWithItsLevel) {
+  SaveBefore(StepId::UnlockWoodCutter, {BuildingSiteUnlockableId});
+  Play();
+  ASSERT_TRUE(Reaches(StepId::GatherResourcesSubStep));
+  const std::vector<ecs::Entity> waiting = ecs::Filter<ExecuteToggleRuleTag>(World()).ToVector();
+  ASSERT_FALSE(waiting.empty());
+
+  shell::StateFactory::CreateState<shell::RestartRoundState>(World());
+  ASSERT_TRUE(RunUntil([] { return Count<frame::LevelSpawnedSignal>() > 0; }));
+  Step();
+  for (const ecs::Entity request : waiting) EXPECT_FALSE(request.IsAlive());
 }
 
 TEST_F(LessonsTest, TheGrinderLoopGoesRoundWheneverTheWalletFallsShort) {
