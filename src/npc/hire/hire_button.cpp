@@ -85,8 +85,10 @@ void HireButtonInteractabilityProcessing::Run() {
   for (auto [entity, button, kind] : _buttons) {
     for (auto [carrier, carrierKind] : _carriers) {
       if (carrierKind.Type != kind.Type) continue;
-      button.View->ToggleAdHireNeed(!IsNextHireFree(kind.Type));
-      button.View->ToggleButton(monetization::UAdsFacade::RewardedAvailable() && IsCarrierAvailable(carrier));
+      const bool isFree = IsNextHireFree(kind.Type);
+      button.View->ToggleAdHireNeed(!isFree);
+      button.View->ToggleButton((isFree || monetization::UAdsFacade::RewardedAvailable()) &&
+                                IsCarrierAvailable(carrier));
     }
   }
 }

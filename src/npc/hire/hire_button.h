@@ -65,7 +65,7 @@ class PlayerCloseActivateCarrierButtonNotification final : public ecs::RunSystem
   ecs::Filter<mechanic::PlayerInteractorTag, frame::EngineView> _player{this};
 };
 
-// A button works only while a rewarded ad is loaded, even for a hire that needs none.
+// A button that hires after an ad works only while one is loaded. A free hire never waits for one.
 class HireButtonInteractabilityProcessing final : public ecs::RunSystem {
  public:
   void Run() override;

@@ -1,7 +1,9 @@
 #include "app/carriers/carriers_test.h"
 #include "engine/ui/queries.h"
+#include "monetization/ads/ads_facade.h"
 #include "npc/hire/auto_press.h"
 #include "npc/hire/hire_button.h"
+#include "sdk/house_ad_mediation.h"
 #include "shell/input/joystick.h"
 
 namespace {
@@ -62,6 +64,26 @@ TEST_F(HireTest, TheWoodCarriersFirstHireIsFreeAndTheNextCostsAnAdEvenAfterARest
   RunFor(5);
   Click("CloseAd");
   EXPECT_TRUE(RunUntil([] { return !IsResting(Kind::WoodCarrier); }, 1));
+}
+
+TEST_F(HireTest, AFreeHireWaitsForNoAdAndOneThatCostsAnAdWaitsForOneToLoad) {
+  Play();
+  sdk::HouseAdMediation& network = *engine::Scenes().FindComponents<sdk::HouseAdMediation>().at(0);
+  network.Faults.LoadError = sdk::AdError{3, "no fill"};
+  network.ExpireLoadedAds();
+  RunFor(1);
+  ASSERT_FALSE(monetization::UAdsFacade::RewardedAvailable());
+  const auto canTap = [](Kind kind) {
+    return Carrier(kind).Get<HireCarrierButtonView>().View->button->IsInteractable();
+  };
+  StandNear(Kind::StoneCarrier, 2);
+  EXPECT_FALSE(canTap(Kind::StoneCarrier));
+
+  StandNear(Kind::WoodCarrier, 2);
+  EXPECT_TRUE(canTap(Kind::WoodCarrier));
+  Click("Hire");
+  RunFor(1.5);
+  EXPECT_FALSE(IsResting(Kind::WoodCarrier));
 }
 
 TEST_F(HireTest, TheRehireScreenHiresFromAfarAndSaysWhoIsWorking) {
