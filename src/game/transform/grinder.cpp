@@ -35,14 +35,22 @@ void GrinderComponent::Validate(engine::ContentCheck& check) const {
   }
 }
 
+// The reward is counted in the frame in which the giver loses what it ground, so that the two reach the save together.
 void GrinderSpawnRewardMoney::Run() {
+  constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
   for (auto [grinder, inventory, landed] : _grinders) {
     const int units = MoneyUnitsFor(*_config, landed);
-    for (const ecs::Entity storage : _moneyStorages.Entities()) {
-      const mechanic::SpawnResource request{.ResourceTypeId = mechanic::ResourcesConfig::MoneyResourceTypeId,
+    if (units == 0) continue;
+    const int amountInOneUnit = _config->GetResourceParameters(kMoney).resourceAmountInOneUnit;
+    for (auto [storage, holding] : _moneyStorages) {
+      const mechanic::SpawnResource request{.ResourceTypeId = kMoney,
                                             .SpawnPosition = inventory.InventoryComponent->Owner(),
-                                            .TargetEntity = storage};
-      for (int unit = 0; unit < units; ++unit) GetWorld().NewEntity(request);
+                                            .TargetEntity = storage,
+                                            .IsCounted = true};
+      for (int unit = 0; unit < units; ++unit) {
+        holding.InventoryComponent->AddResource(kMoney, amountInOneUnit);
+        GetWorld().NewEntity(request);
+      }
     }
   }
 }
