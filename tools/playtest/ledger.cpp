@@ -40,7 +40,8 @@ bool MayCountMore(ecs::Entity holder, int unitsHeld, int surplus, int type) {
   return isFull || surplus < inventory.resourcesConfig->GetResourceParameters(type).resourceAmountInOneUnit;
 }
 
-// Zones that share an inventory, such as a pile and the place where it is collected, are one holder.
+// Zones that share an inventory, such as a pile and the place where it is collected, are one holder. A unit that has
+// been counted and is yet to appear is held already.
 void CheckHolders(ecs::World& world, Json& ledger) {
   using Inventory = const mechanic::InventoryComponent*;
   std::map<Inventory, Amounts> held;
@@ -50,6 +51,12 @@ void CheckHolders(ecs::World& world, Json& ledger) {
     if (IsGoing(unit) || inventory == nullptr) continue;
     held[inventory][resource.ResourceTypeId] += resource.ResourceAmount;
     ++unitsHeld[inventory];
+  }
+  for (auto [request, spawn] : ecs::Filter<mechanic::SpawnResource>(world)) {
+    const Inventory inventory = mechanic::FindInventory(spawn.TargetEntity);
+    if (!spawn.IsCounted || inventory == nullptr) continue;
+    held[inventory][spawn.ResourceTypeId] +=
+        inventory->resourcesConfig->GetResourceParameters(spawn.ResourceTypeId).resourceAmountInOneUnit;
   }
   std::set<Inventory> seen;
   for (auto [holder, holding, stack] : ecs::Filter<mechanic::ResourceInventory, mechanic::ResourceStorage>(world)) {
