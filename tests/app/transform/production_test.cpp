@@ -93,6 +93,13 @@ TEST_F(ProductionTest, ACycleStandsStillOutsidePlayAndCanTakeNoTimeAtAll) {
   EXPECT_EQ(Held("WoodCutter/Output", Resource::Wood), 0);
 }
 
+TEST_F(ProductionTest, AMachineWhoseUnitHasGoneStartsAfresh) {
+  Stock("WoodCutter/Input", Resource::Wood, 2);
+  RunToProgress(0.2F);
+  Cycle().ResourceEntity.Destroy();
+  EXPECT_TRUE(RunUntil([] { return Held("WoodCutter/Output", Resource::WoodBoard) == 1; }));
+}
+
 TEST_F(ProductionTest, ACycleThatFindsNoUnitEndsAtOnceWithNoProduct) {
   At("Furnace/Machine").Set(Cutter().Get<ResourceTransformer>());  // both now start on the one log
   Stock("WoodCutter/Input", Resource::Wood, 1);
