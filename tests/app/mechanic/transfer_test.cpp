@@ -246,6 +246,17 @@ TEST_F(TransferTest, ARoundWonWithMoneyInTheAirPaysAllOfIt) {
   EXPECT_EQ(Wallet().Incoming(), 0);
 }
 
+TEST_F(TransferTest, ALevelTakenDownUnderMoneyInTheAirPaysIt) {
+  Give(EntityNamed("Out"), kMoney, 3);
+  Send("Walker", "Out");
+  ASSERT_TRUE(RunUntil([] { return Wallet().Incoming() > 0; }));
+  const int owned = Wallet().Amount() + Wallet().Incoming();
+  shell::StateFactory::CreateState<shell::NextLevelState>(World());
+  Step();
+  EXPECT_EQ(Wallet().Amount(), owned);
+  EXPECT_EQ(Wallet().Incoming(), 0);
+}
+
 TEST_F(TransferTest, TheDebugPrinterTellsOfATransfer) {
   Give(EntityNamed("Walker"), kWood, 1);
   ArcadeIdleMechanicDebugPrinter::SetActive(true);
