@@ -235,23 +235,32 @@ class Life {
   }
 
   // Among the frames of the life before whose saved values are those that this one began with, one at least had no
-  // more than this one has now. A start from saved values that no frame had noted is counted, and the holdings are
-  // begun anew.
+  // more than this one has now. Between levels no frame is noted: a start from such a save has at least the coins of
+  // the last frame noted, the one that won the round. The holdings are then begun anew.
   void CheckInheritance(const Holdings& restored) const {
     std::istringstream lines(ReadFile(_holdings));
     std::optional<int> shortfall;
     std::string closest;
+    Holdings last;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream words(line);
       Holdings before;
       std::string thing;
       words >> before.Saved;
-      if (before.Saved != restored.Saved) continue;
       for (int amount = 0; words >> std::quoted(thing) >> amount;) before.Had[thing] = amount;
+      last = before;
+      if (before.Saved != restored.Saved) continue;
       const int missing = restored.Shortfall(before);
       if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, line);
     }
-    std::ofstream(_events, std::ios::app) << (shortfall ? fmt::format("start {}\n", *shortfall) : "start unmatched\n");
+    if (!shortfall && !last.Had.empty()) {
+      last.Had = {{"coins", last.Had["coins"]}};
+      shortfall = restored.Shortfall(last);
+      closest = last.Line();
+      std::ofstream(_events, std::ios::app) << fmt::format("start between levels {}\n", *shortfall);
+    } else {
+      std::ofstream(_events, std::ios::app) << (shortfall ? fmt::format("start {}\n", *shortfall) : "start afresh\n");
+    }
     if (shortfall > 0) Complain(fmt::format("the game began with\n{}but it had had\n{}\n", restored.Line(), closest));
     WriteFile(_holdings, "");
   }
@@ -356,7 +365,7 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
   std::map<std::string, int> events;
   std::istringstream lines(ReadFile(folder.Path() / "events"));
   for (std::string line; std::getline(lines, line);) ++events[line];
-  fmt::print("Kills at any moment, in a flight and in a cycle, and starts with nothing lost or unmatched: {}\n",
+  fmt::print("Kills at any moment (0), in a flight (1) or in a cycle (2), and starts by what they lacked: {}\n",
              events);
 }
 
