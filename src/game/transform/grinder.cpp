@@ -6,7 +6,7 @@
 #include "engine/content/check.h"
 #include "engine/core/find.h"
 #include "frame/particles.h"
-#include "mechanic/transfer/transfer.h"
+#include "mechanic/transfer/custody.h"
 
 namespace game {
 namespace {
@@ -37,19 +37,12 @@ void GrinderComponent::Validate(engine::ContentCheck& check) const {
 
 // The reward is counted in the frame in which the giver loses what it ground, so that the two reach the save together.
 void GrinderSpawnRewardMoney::Run() {
-  constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
   for (auto [grinder, inventory, landed] : _grinders) {
     const int units = MoneyUnitsFor(*_config, landed);
-    if (units == 0) continue;
-    const int amountInOneUnit = _config->GetResourceParameters(kMoney).resourceAmountInOneUnit;
-    for (auto [storage, holding] : _moneyStorages) {
-      const mechanic::SpawnResource request{.ResourceTypeId = kMoney,
-                                            .SpawnPosition = inventory.InventoryComponent->Owner(),
-                                            .TargetEntity = storage,
-                                            .IsCounted = true};
+    for (const ecs::Entity storage : _moneyStorages.Entities()) {
       for (int unit = 0; unit < units; ++unit) {
-        holding.InventoryComponent->AddResource(kMoney, amountInOneUnit);
-        GetWorld().NewEntity(request);
+        mechanic::OrderUnit(GetWorld(), mechanic::ResourcesConfig::MoneyResourceTypeId,
+                            inventory.InventoryComponent->Owner(), storage);
       }
     }
   }

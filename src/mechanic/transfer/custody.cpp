@@ -1,5 +1,7 @@
 #include "mechanic/transfer/custody.h"
 
+#include <utility>
+
 #include "frame/scene_containers.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/resources/piles.h"
@@ -70,6 +72,17 @@ void PromiseUnit(ecs::Entity unitEntity, ecs::Entity holder) {
   InventoryOf(holder).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
   unitEntity.Set(BelongsTo{holder});
   if (IResourceStorageVisualization* piles = FindPiles(holder)) piles->AllocateStorageCell(unit);
+}
+
+void OrderUnit(ecs::World& world, int resourceTypeId, engine::Ref<engine::SceneObject> spawnPosition,
+               ecs::Entity holder) {
+  InventoryComponent& inventory = InventoryOf(holder);
+  inventory.AddResource(resourceTypeId,
+                        inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit);
+  world.NewEntity(SpawnResource{.ResourceTypeId = resourceTypeId,
+                                .SpawnPosition = std::move(spawnPosition),
+                                .TargetEntity = holder,
+                                .IsCounted = true});
 }
 
 void HandOverUnit(ecs::Entity unitEntity, ecs::Entity target) {

@@ -25,6 +25,10 @@ void BookUnit(ecs::Entity unitEntity, ecs::Entity holder, bool isCounted = false
 // still on its way by other means than a flight.
 void PromiseUnit(ecs::Entity unitEntity, ecs::Entity holder);
 
+// A new unit for the holder, which appears and flies there from the next pass but is counted there from now on.
+void OrderUnit(ecs::World& world, int resourceTypeId, engine::Ref<engine::SceneObject> spawnPosition,
+               ecs::Entity holder);
+
 // From whoever has the unit to the target, which may be the null entity for nobody.
 void HandOverUnit(ecs::Entity unitEntity, ecs::Entity target);
 
