@@ -38,7 +38,7 @@ void Wallet::Expect(int amount) {
 }
 
 void Wallet::Receive(int amount) {
-  _incoming = Sum(_incoming, -amount);
+  _incoming = std::max(0, Sum(_incoming, -amount));  // a wallet loaded anew expects nothing
   Add(amount);
 }
 
