@@ -12,14 +12,15 @@ namespace {
 using namespace support;
 using namespace testing;
 
-// Stretches of play between random input and interruptions, with the state after each.
+// Stretches of play between random input and interruptions, with the state after each, in which every unit must be
+// accounted for.
 std::string Turns(int count, engine::Random& random) {
   std::string script = "start\n";
   for (int turn = 0; turn < count; ++turn) {
     if (random.Value() < 0.3F) script += random.Value() < 0.5F ? "ads on\n" : "ads off\n";
-    script += fmt::format("play {}\nstate\n", random.Range(1, 60));
+    script += fmt::format("play {}\nstate\nexpect ledger == []\n", random.Range(1, 60));
     if (random.Value() < 0.2F) script += "background\nwait 2\nforeground\n";
-    script += fmt::format("monkey {}\nstate\n", random.Range(1, 30));
+    script += fmt::format("monkey {}\nstate\nexpect ledger == []\n", random.Range(1, 30));
   }
   return script;
 }

@@ -1,5 +1,7 @@
-// The game is killed again and again while the bot plays it. Each life writes down what the player owns whenever that
-// changes. What one frame changes must add up, and the next life must begin with what some frame ended with.
+// The game is killed again and again while the bot plays it, at random moments and while units fly or machines work.
+// Each life writes down what the player owns whenever that changes. What one frame changes must add up, and the next
+// life must begin with what some frame ended with: the same level, money and upgrades, and at least the coins and units
+// that the player had when the saved values were those that it began with.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sys/wait.h>
@@ -8,23 +10,37 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "app/types.h"
 #include "engine/storage/preferences.h"
 #include "frame/asset_provider.h"
+#include "frame/lifetime.h"
 #include "frame/scene_containers.h"
 #include "frame/static_data.h"
+#include "game/buildings/building.h"
+#include "game/buildings/counters.h"
+#include "game/buildings/delivery.h"
+#include "game/transform/cycle.h"
+#include "mechanic/resources/stack.h"
+#include "mechanic/resources/storage_roles.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/saveload/save_records.h"
+#include "mechanic/transfer/custody.h"
+#include "mechanic/transfer/flight.h"
+#include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/upgrades_data.h"
+#include "mechanic/zones/interactors.h"
+#include "mechanic/zones/unlockable.h"
 #include "shell/currency/wallets.h"
 #include "shell/levels/progression.h"
 #include "soak/soak.h"
 #include "support/process.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/world_report.h"
 
 namespace {
 
@@ -40,8 +56,8 @@ struct Possessions {
   std::map<int, int> Upgrades;
 
   static Possessions Now() {
-    return {shell::ProgressionInfo::CurrentLevel(),
-            frame::AppContainer::Instance()->Component<shell::WalletsFacade>()->Player().Amount(),
+    const shell::Wallet& wallet = frame::AppContainer::Instance()->Component<shell::WalletsFacade>()->Player();
+    return {shell::ProgressionInfo::CurrentLevel(), wallet.Amount() + wallet.Incoming(),  // what is on its way is his
             IdleGameSaveLoader::GetCurrentUpgradeLevels().ToDictionary()};
   }
 
@@ -49,14 +65,118 @@ struct Possessions {
   bool operator==(const Possessions&) const = default;
 };
 
+// What the saved values of the player's things were at the end of a frame, and what he had then: coins (in the wallet,
+// in the air, on piles, paid into zones), units of each type (wherever they are, the grinder's way included) and what
+// the building has been sent. Carriers, customers and what lies on the ground are not kept.
+struct Holdings {
+  size_t Saved = 0;  // of the stored values
+  std::map<std::string, int> Had;
+
+  static size_t SavedNow() {
+    std::string values;
+    for (const std::string& key :
+         {mechanic::SavePaths::InventoriesKey(), mechanic::SavePaths::BuildingProgressCollectionKey(),
+          mechanic::SavePaths::UnlockablesRemainingCostsKey(), mechanic::SavePaths::CurrentUpgradeLevelsKey()}) {
+      values += Preferences().GetString(key) + '\n';
+    }
+    values += std::to_string(Preferences().GetInt(fmt::format("{}0", shell::Wallet::WALLET_SAVE_KEY)));
+    return std::hash<std::string>()(values);
+  }
+
+  static Holdings Now(ecs::World& world) {
+    Holdings now{SavedNow(), {}};
+    const auto count = [&](int type, bool isMoney, int amount) {
+      now.Had[isMoney ? "coins" : fmt::format("units {}", type)] += amount;
+    };
+    now.Had["coins"] += frame::AppContainer::Instance()->Component<shell::WalletsFacade>()->Player().Amount();
+
+    // Whatever a machine works on is counted as its input's or its output's.
+    std::map<const mechanic::InventoryComponent*, std::map<int, int>> held;
+    std::set<ecs::Entity> inMachines;
+    for (auto [machine, cycle] : ecs::Filter<game::TransformInProgress>(world)) {
+      const ecs::Entity unit = cycle.ResourceEntity;
+      const ecs::Entity holder = cycle.ResourceIsTransformed ? cycle.OutputStorageEntity : cycle.InputStorageEntity;
+      if (!unit.IsAlive() || !holder.IsAlive()) continue;
+      const auto& resource = unit.Get<mechanic::ResourceUnit>();
+      held[mechanic::FindInventory(holder)][resource.ResourceTypeId] += resource.ResourceAmount;
+      inMachines.insert(unit);
+    }
+    for (auto [entity, unit] : ecs::Filter<mechanic::ResourceUnit>(world)) {
+      if (entity.Has<frame::DestroyTag>() || entity.Has<game::TargetBuilding>() || inMachines.contains(entity))
+        continue;
+      ecs::Entity bound = mechanic::HolderOf(entity);
+      if (const auto* heading = entity.Find<mechanic::ResourceTargetReceiver>(); bound.IsNull() && heading) {
+        bound = heading->ReceiverEntity;
+      }
+      if (bound.Has<mechanic::PlayerInteractorTag>() || bound.Has<mechanic::UnlockProgress>() ||
+          bound.Has<mechanic::GarbageCollectorTag>()) {
+        count(unit.ResourceTypeId, unit.IsMoney, unit.ResourceAmount);
+      } else if (const auto* inventory = mechanic::FindInventory(bound); inventory && inventory->SaveLoadIsEnabled()) {
+        held[inventory][unit.ResourceTypeId] += unit.ResourceAmount;
+      }
+    }
+    // A full pile counts more than it shows.
+    for (auto [holder, holding, stack] : ecs::Filter<mechanic::ResourceInventory, mechanic::ResourceStorage>(world)) {
+      const mechanic::InventoryComponent& inventory = *holding.InventoryComponent;
+      if (!inventory.SaveLoadIsEnabled() || holder.Has<mechanic::PlayerInteractorTag>()) continue;
+      std::map<int, int>& units = held[&inventory];
+      for (const auto& [type, amount] : inventory.GetResources()) units[type] = std::max(units[type], amount);
+    }
+    for (const auto& [inventory, units] : held) {
+      for (const auto& [type, amount] : units) {
+        count(type, inventory->resourcesConfig->GetResourceParameters(type).isMoney, amount);
+      }
+    }
+
+    for (const ecs::Entity zone : ecs::Filter<mechanic::UnlockableZoneTag, frame::EngineView>(world).Entities()) {
+      const auto& progress = frame::ObjectOf(zone).RequireComponent<mechanic::UnlockProgressComponent>();
+      const int cost = progress.unlockablesConfig->GetUnlockableParameters(progress.unlockableId).unlockCost;
+      now.Had["coins"] += cost - progress.GetRemainingCost();
+    }
+    for (auto [entity, site] : ecs::Filter<game::BuildingSite>(world)) {
+      for (const game::BuildingStages& stage : site.BuildingComponent->stages) {
+        for (const auto& part : stage.requiredMaterialsLists) {
+          for (const game::ResourceRequirement& requirement : part->resourceRequirements) {
+            now.Had[fmt::format("built {}", requirement.resourceTypeId)] += requirement.startCollectionAmount;
+          }
+        }
+      }
+    }
+    return now;
+  }
+
+  // What this has of each thing that `before` had; the shortfalls, added up.
+  int Shortfall(const Holdings& before) const {
+    int missing = 0;
+    for (const auto& [thing, amount] : before.Had) {
+      const auto found = Had.find(thing);
+      missing += std::max(0, amount - (found != Had.end() ? found->second : 0));
+    }
+    return missing;
+  }
+
+  // The saved values, then each thing and its amount.
+  std::string Line() const {
+    std::string line = std::to_string(Saved);
+    for (const auto& [thing, amount] : Had) line += fmt::format(" \"{}\" {}", thing, amount);
+    return line + '\n';
+  }
+};
+
 // One run of the game, in a child process. It ends by SIGKILL, or with status 1 if it has seen something wrong.
 class Life {
  public:
+  // The diary's folder also gets the holdings of each frame, and a line for each death and each start.
   Life(const EngineOptions& options, std::filesystem::path diary)
-      : _random(options.Seed), _diary(std::move(diary)), _driver(options, 30) {}
+      : _random(options.Seed),
+        _diary(std::move(diary)),
+        _holdings(_diary.parent_path() / "holdings"),
+        _events(_diary.parent_path() / "events"),
+        _driver(options, 30) {}
 
   [[noreturn]] void Live() {
     _deathTime = _random.Range(0.0F, kLongestLife);
+    _deathMoment = static_cast<Moment>(_random.Range(0, 3));
     const Subscription frames = Phases().EndOfFrame.Subscribe([this] { EndFrame(); });
     std::istringstream script(fmt::format("start\nplay {}", kLongestLife));
     playtest::RunScript(script, "life", _driver);
@@ -66,6 +186,9 @@ class Life {
  private:
   static constexpr float kLongestLife = 180;  // seconds; the bot goes shopping only after a while
   static constexpr int kMostPickedUp = 50;    // money that may reach or leave the wallet by chance in the same frame
+  static constexpr float kLongestWait = 30;   // seconds, for a moment of the kind chosen
+
+  enum class Moment { Any, Flight, Cycle };
 
   [[noreturn]] static void Complain(std::string_view complaint) {
     fmt::print(stderr, "{}\n", complaint);
@@ -74,10 +197,72 @@ class Life {
 
   void EndFrame() {
     if (LoggedErrorCount() > _errorsAtBirth) Complain("an error was logged");
+    ecs::World* world = playtest::FindWorld();
+    const bool isSettled = world != nullptr && IsSettled(*world);
+    if (isSettled) Note(Holdings::Now(*world));
     if (IdleGameSaveLoader::IsLoaded()) Note(Possessions::Now());
-    if (Time().RealNow() < _deathTime) return;
+    if (Time().RealNow() < _deathTime || (isSettled && !IsTheMoment(*world))) return;
+    std::ofstream(_events, std::ios::app) << fmt::format("kill {}\n", static_cast<int>(_deathMoment));
     std::this_thread::sleep_for(std::chrono::microseconds(_random.Range(0, 2000)));  // into the midst of a write
     raise(SIGKILL);
+  }
+
+  // The level stands and all that was saved is back in it.
+  static bool IsSettled(ecs::World& world) {
+    const auto none = [&world]<class T>(T /*tag*/) { return ecs::Filter<T>(world).IsEmpty(); };
+    bool isRespawning = false;
+    for (auto [request, spawn] : ecs::Filter<mechanic::SpawnResource>(world)) isRespawning |= spawn.LoadedResource;
+    return !ecs::Filter<mechanic::PlayerInteractorTag>(world).IsEmpty() && !isRespawning &&
+           none(mechanic::LoadInventoryTag{}) && none(mechanic::RespawnLoadedResourcesTag{}) &&
+           none(game::LoadBuildingProgressTag{});
+  }
+
+  bool IsTheMoment(ecs::World& world) const {
+    if (Time().RealNow() > _deathTime + kLongestWait) return true;
+    switch (_deathMoment) {
+      case Moment::Flight: return !ecs::Filter<mechanic::FlyingToDestination>(world).IsEmpty();
+      case Moment::Cycle: return !ecs::Filter<game::TransformInProgress>(world).IsEmpty();
+      case Moment::Any: break;
+    }
+    return true;
+  }
+
+  void Note(const Holdings& now) {
+    if (!_lastHoldings) CheckInheritance(now);
+    if (_lastHoldings && _lastHoldings->Line() == now.Line()) return;
+    std::ofstream(_holdings, std::ios::app) << now.Line();
+    _lastHoldings = now;
+  }
+
+  // Among the frames of the life before whose saved values are those that this one began with, one at least had no
+  // more than this one has now. Between levels no frame is noted: a start from such a save has at least the coins of
+  // the last frame noted, the one that won the round. The holdings are then begun anew.
+  void CheckInheritance(const Holdings& restored) const {
+    std::istringstream lines(ReadFile(_holdings));
+    std::optional<int> shortfall;
+    std::string closest;
+    Holdings last;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      Holdings before;
+      std::string thing;
+      words >> before.Saved;
+      for (int amount = 0; words >> std::quoted(thing) >> amount;) before.Had[thing] = amount;
+      last = before;
+      if (before.Saved != restored.Saved) continue;
+      const int missing = restored.Shortfall(before);
+      if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, line);
+    }
+    if (!shortfall && !last.Had.empty()) {
+      last.Had = {{"coins", last.Had["coins"]}};
+      shortfall = restored.Shortfall(last);
+      closest = last.Line();
+      std::ofstream(_events, std::ios::app) << fmt::format("start between levels {}\n", *shortfall);
+    } else {
+      std::ofstream(_events, std::ios::app) << (shortfall ? fmt::format("start {}\n", *shortfall) : "start afresh\n");
+    }
+    if (shortfall > 0) Complain(fmt::format("the game began with\n{}but it had had\n{}\n", restored.Line(), closest));
+    WriteFile(_holdings, "");
   }
 
   void Note(const Possessions& now) {
@@ -138,10 +323,15 @@ class Life {
     });
     if (!hasArrived) Complain("this was never saved: " + now.Line());
     WriteFile(_diary, now.Line());
+    WriteFile(_holdings, _lastHoldings ? _lastHoldings->Line() : "");
   }
 
   Random _random;
   std::filesystem::path _diary;
+  std::filesystem::path _holdings;
+  std::filesystem::path _events;
+  Moment _deathMoment = Moment::Any;
+  std::optional<Holdings> _lastHoldings;
   int _errorsAtBirth = LoggedErrorCount();
   playtest::Driver _driver;
   double _deathTime = 0;
@@ -171,6 +361,12 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
   const std::string lastLife = ReadFile(diary);
   EXPECT_THAT(lastLife, StartsWith("level"));
   fmt::print("The last life began with {}\n", lastLife.substr(0, lastLife.find('\n')));
+
+  std::map<std::string, int> events;
+  std::istringstream lines(ReadFile(folder.Path() / "events"));
+  for (std::string line; std::getline(lines, line);) ++events[line];
+  fmt::print("Kills at any moment (0), in a flight (1) or in a cycle (2), and starts by what they lacked: {}\n",
+             events);
 }
 
 }  // namespace

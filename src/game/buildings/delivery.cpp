@@ -64,17 +64,19 @@ void PutResourceToBuildingSite::Deliver(ecs::Entity interactor, ecs::Entity site
 
 ecs::Entity PutResourceToBuildingSite::TakeResourceFromInteractorInventory(ecs::Entity interactor,
                                                                            int resourceTypeId) const {
-  mechanic::InventoryComponent& inventory = mechanic::InventoryOf(interactor);
-  mechanic::ResourceUnit resource;
-  ecs::Entity unit = mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(interactor), interactor,
-                                                                         resourceTypeId, resource);
+  const mechanic::InventoryComponent& inventory = mechanic::InventoryOf(interactor);
+  ecs::Entity unit = mechanic::WithdrawUnit(interactor, resourceTypeId);
   if (!unit.IsAlive()) {
+    // A counter may stand for more than its units, but a unit that is still on its way is not given twice.
+    const int unitless =
+        inventory.ResourceAmountOfType(resourceTypeId) - mechanic::AmountHeld(_held, interactor, resourceTypeId);
+    if (unitless < inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit) return {};
     unit = _factory->SpawnResourceUnit(resourceTypeId, inventory.Owner().Position(), *inventory.resourcesConfig,
                                        engine::kIdentity);
     if (!unit.Has<mechanic::ResourceUnit>()) return {};
-    resource = unit.Get<mechanic::ResourceUnit>();
+    unit.Set(mechanic::BelongsTo{interactor});
   }
-  inventory.AddResource(resourceTypeId, -resource.ResourceAmount);
+  mechanic::ReleaseUnit(unit);
   return unit;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/game_factory.h"
 #include "game/buildings/building.h"
 #include "mechanic/resources/unit.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/zones/zone.h"
 
 namespace game {
@@ -26,6 +27,7 @@ class PutResourceToBuildingSite final : public ecs::RunSystem {
   ecs::Entity TakeResourceFromInteractorInventory(ecs::Entity interactor, int resourceTypeId) const;
 
   ecs::Filter<BuildingSite, mechanic::ActivateZoneSignal>::Without<mechanic::LockedTag> _sites{this};
+  mechanic::HeldUnits _held{this};
   ecs::Service<frame::IGameFactory> _factory{this};
 };
 

@@ -3,6 +3,7 @@
 #include "game/mining/drops.h"
 #include "game/states/ids.h"
 #include "mechanic/resources/snapping.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/timers.h"
 
@@ -54,9 +55,7 @@ void GatherFirstResourceFromGroundDelayProcessing::Process(ecs::Entity miner, co
 void CollectResourceFromGround::Process(ecs::Entity miner, const MinerStats& stats, ecs::Entity unit) {
   if (unit.IsNull() || miner.Has<mechanic::IsRestingTag>()) return;
   DestroyResourceGroundStorage(unit);
-  const auto& resource = unit.Get<mechanic::ResourceUnit>();
-  mechanic::InventoryOf(miner).AddResource(resource.ResourceTypeId, resource.ResourceAmount);
-  PutResourceToStorage(miner, unit);
+  mechanic::BookUnit(unit, miner);
   mechanic::TransferResource::StartResourceFlyingToStorage(/*source=*/{}, miner, unit);
   miner.Set(CollectionCooldown{CooldownOf(miner, stats)});
 }
@@ -64,15 +63,9 @@ void CollectResourceFromGround::Process(ecs::Entity miner, const MinerStats& sta
 // The unit leaves its stack and its parent first, or it would end with them.
 void CollectResourceFromGround::DestroyResourceGroundStorage(ecs::Entity unit) {
   const ecs::Entity storage = unit.Get<mechanic::BelongsTo>().Entity;
-  mechanic::FindStack(storage)->TakeResourceOfType(unit.Get<mechanic::ResourceUnit>().ResourceTypeId);
+  mechanic::ReleaseUnit(unit);
   mechanic::Unseat(unit);
   storage.Destroy();
-}
-
-void CollectResourceFromGround::PutResourceToStorage(ecs::Entity miner, ecs::Entity unit) {
-  if (auto* stack = mechanic::FindStack(miner)) {
-    mechanic::TransferResource::PutResourceToTargetStorage(*stack, miner, unit.Get<mechanic::ResourceUnit>(), unit);
-  }
 }
 
 float CollectResourceFromGround::CooldownOf(ecs::Entity miner, const MinerStats& stats) const {

@@ -64,7 +64,6 @@ class CollectResourceFromGround final : public GroundUnitsSystem {
   void Process(ecs::Entity miner, const MinerStats& stats, ecs::Entity unit) override;
 
   static void DestroyResourceGroundStorage(ecs::Entity unit);
-  static void PutResourceToStorage(ecs::Entity miner, ecs::Entity unit);
   float CooldownOf(ecs::Entity miner, const MinerStats& stats) const;
 
   engine::Ref<mechanic::UpgradesConfig> _upgradesConfig;

@@ -1,6 +1,11 @@
 #include "game/player/grinder_overflow.h"
 
 namespace game {
+namespace {
+
+constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
+
+}  // namespace
 
 void TakeOverflowMoneyFromGrinderStorage::Run() {
   if (_gameplay.IsEmpty()) return;
@@ -12,19 +17,24 @@ void TakeOverflowMoneyFromGrinderStorage::Run() {
 }
 
 void TakeOverflowMoneyFromGrinderStorage::CollectOverflowMoney(ecs::Entity storage) const {
-  constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
   mechanic::InventoryComponent& inventory = mechanic::InventoryOf(storage);
-  const int shown = MoneyFlyingTo(storage) + mechanic::FindStack(storage)->ResourceAmountOfType(kMoney);
+  const int shown = MoneyComingTo(storage) + mechanic::FindStack(storage)->ResourceAmountOfType(kMoney);
   const int surplus = inventory.ResourceAmountOfType(kMoney) - shown;
   if (surplus <= 0) return;
   inventory.AddResource(kMoney, -surplus);
   _wallets->Player().Add(surplus);
 }
 
-int TakeOverflowMoneyFromGrinderStorage::MoneyFlyingTo(ecs::Entity storage) const {
+// In the air, or counted and yet to appear.
+int TakeOverflowMoneyFromGrinderStorage::MoneyComingTo(ecs::Entity storage) const {
   int amount = 0;
   for (auto [entity, unit, flight] : _flying) {
     if (unit.IsMoney && flight.ReceiverEntity == storage) amount += unit.ResourceAmount;
+  }
+  const int amountInOneUnit =
+      mechanic::InventoryOf(storage).resourcesConfig->GetResourceParameters(kMoney).resourceAmountInOneUnit;
+  for (auto [entity, request] : _spawning) {
+    if (request.IsCounted && request.TargetEntity == storage) amount += amountInOneUnit;
   }
   return amount;
 }

@@ -16,11 +16,12 @@ class TakeOverflowMoneyFromGrinderStorage final : public ecs::RunSystem {
 
  private:
   void CollectOverflowMoney(ecs::Entity storage) const;
-  int MoneyFlyingTo(ecs::Entity storage) const;
+  int MoneyComingTo(ecs::Entity storage) const;
 
   ecs::Filter<mechanic::TransferResourceSignal> _transfers{this};
   ecs::Filter<GrinderMoneyStorageTag, mechanic::ResourceInventory, mechanic::ResourceStorage> _storages{this};
   ecs::Filter<mechanic::ResourceUnit, mechanic::ResourceTargetReceiver> _flying{this};
+  ecs::Filter<mechanic::SpawnResource> _spawning{this};
   ecs::Filter<shell::GamePlayState> _gameplay{this};
   ecs::Service<shell::WalletsFacade> _wallets{this};
 };

@@ -1,6 +1,7 @@
 #include "game/states/round_flow.h"
 
 #include "mechanic/upgrades/screen_closing.h"
+#include "mechanic/zones/interactors.h"
 #include "monetization/ads/ads_facade.h"
 #include "shell/camera/camera_switcher.h"
 #include "shell/levels/level_spawner.h"
@@ -29,7 +30,20 @@ void OnNextLevelEnter::Run() {
   } else if (!_levelSpawned.IsEmpty() && !_completed.IsEmpty()) {
     EnablePlayerCamera();  // the saved building was whole, and won its round as it loaded
   }
-  if (!_entered.IsEmpty()) RequestLevel();
+  if (!_entered.IsEmpty()) {
+    PayMoneyInTheAir();
+    RequestLevel();
+  }
+}
+
+// The wallet has counted the notes on their way to the player since they set off. Those that a level taken down under
+// them would end are paid now.
+void OnNextLevelEnter::PayMoneyInTheAir() const {
+  for (auto [entity, unit, heading] : _heading) {
+    if (!unit.IsMoney || !heading.ReceiverEntity.Has<mechanic::PlayerInteractorTag>()) continue;
+    _wallets->Player().Receive(unit.ResourceAmount);
+    entity.Destroy();
+  }
 }
 
 void OnNextLevelEnter::RequestLevel() const {

@@ -4,6 +4,7 @@
 #include "ecs/ecs.h"
 #include "frame/level_entities.h"
 #include "frame/object_pooling.h"
+#include "mechanic/transfer/flight.h"
 #include "shell/currency/wallets.h"
 #include "shell/states/game_state.h"
 
@@ -25,8 +26,10 @@ class OnNextLevelEnter final : public ecs::RunSystem {
  private:
   void RequestLevel() const;
   void EnablePlayerCamera() const;
+  void PayMoneyInTheAir() const;
 
   ecs::Filter<shell::NextLevelState, shell::StateEnter> _entered{this};
+  ecs::Filter<mechanic::ResourceUnit, mechanic::ResourceTargetReceiver> _heading{this};
   ecs::Filter<frame::LevelSpawnedSignal> _levelSpawned{this};
   ecs::Filter<shell::NextLevelState> _nextLevel{this};
   ecs::Filter<shell::RoundCompletedState> _completed{this};

@@ -1,6 +1,8 @@
 #include "game/states/victory.h"
 
+#include "mechanic/resources/storage_roles.h"
 #include "mechanic/saveload/save_loader.h"
+#include "mechanic/transfer/flight.h"
 #include "shell/camera/camera_switcher.h"
 #include "shell/levels/progression.h"
 #include "shell/services/haptics.h"
@@ -26,6 +28,7 @@ void OnRoundCompletedEnter::Run() {
   _wallets->TransitRewardToPlayer();
   shell::ProgressionInfo::SetCurrentLevel(shell::ProgressionInfo::CurrentLevel() + 1);
   shell::ProgressionInfo::Save();
+  LandFlights();
   WipeInventories();
   GetWorld().NewEntity(shell::VibroSignal{engine::HapticPreset::Success});
 
@@ -39,13 +42,28 @@ void OnRoundCompletedEnter::ShowWinVFX() {
   }
 }
 
-void OnRoundCompletedEnter::WipeInventories() {
-  for (const ecs::Entity holder : _employees.Entities()) WipeInventory(mechanic::InventoryOf(holder));
-  for (const ecs::Entity holder : _transformerInputs.Entities()) WipeInventory(mechanic::InventoryOf(holder));
-  for (const ecs::Entity holder : _transformerOutputs.Entities()) WipeInventory(mechanic::InventoryOf(holder));
+// Flights stand still outside play, and the level goes with its units. So everything in the air lands in the next pass,
+// and pays the player, a zone, the grinder or the building before the level is torn down.
+void OnRoundCompletedEnter::LandFlights() {
+  for (const ecs::Entity unit : _flying.Entities()) unit.Remove<mechanic::FlyingToDestination>();
 }
 
-void OnRoundCompletedEnter::WipeInventory(mechanic::InventoryComponent& inventory) {
+void OnRoundCompletedEnter::WipeInventories() {
+  for (const ecs::Entity holder : _employees.Entities()) WipeInventory(holder);
+  for (const ecs::Entity holder : _transformerInputs.Entities()) WipeInventory(holder);
+  for (const ecs::Entity holder : _transformerOutputs.Entities()) WipeInventory(holder);
+}
+
+// Its units go with its counters, but not those on their way to a grinder, which pay when they land.
+void OnRoundCompletedEnter::WipeInventory(ecs::Entity holder) {
+  for (auto [unit, resource, owner] : _held) {
+    if (owner.Entity != holder) continue;
+    const auto* heading = unit.Find<mechanic::ResourceTargetReceiver>();
+    if (heading != nullptr && heading->ReceiverEntity.Has<mechanic::GarbageCollectorTag>()) continue;
+    mechanic::ReleaseUnit(unit);
+    unit.Destroy();
+  }
+  mechanic::InventoryComponent& inventory = mechanic::InventoryOf(holder);
   for (const int type : inventory.resourceTypeIdsOfWhatInventoryCanStore) {
     inventory.AddResource(type, -inventory.ResourceAmountOfType(type));
   }

@@ -9,6 +9,7 @@
 #include "game/buildings/building.h"
 #include "game/transform/transformer.h"
 #include "mechanic/resources/inventory.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/zones/interactors.h"
 #include "shell/currency/wallets.h"
 #include "shell/states/game_state.h"
@@ -35,14 +36,17 @@ class OnRoundCompletedEnter final : public ecs::RunSystem {
 
  private:
   void ShowWinVFX();
+  void LandFlights();
   void WipeInventories();
-  static void WipeInventory(mechanic::InventoryComponent& inventory);
+  void WipeInventory(ecs::Entity holder);
 
   ecs::Filter<shell::RoundCompletedState, shell::StateEnter> _entered{this};
   ecs::Filter<mechanic::ResourceInventory, mechanic::EmployeeZoneInteractorTag> _employees{this};
   ecs::Filter<mechanic::ResourceInventory, TransformerInputTag> _transformerInputs{this};
   ecs::Filter<mechanic::ResourceInventory, TransformerOutputTag> _transformerOutputs{this};
   ecs::Filter<BuildingSite, frame::ParticleSpawner> _buildings{this};
+  ecs::Filter<mechanic::FlyingToDestination> _flying{this};
+  mechanic::HeldUnits _held{this};
   ecs::Service<shell::WalletsFacade> _wallets{this};
 };
 

@@ -2,9 +2,18 @@
 
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/transfer.h"
 
 namespace game {
+namespace {
+
+void EndCycle(ecs::Entity transformer) {
+  transformer.Remove<TransformTimer>();
+  transformer.Remove<TransformInProgress>();
+}
+
+}  // namespace
 
 float CycleProgress(ecs::Entity transformer) {
   const auto* timer = transformer.Find<TransformTimer>();
@@ -59,8 +68,7 @@ void SendResourceToTransformer::Run() {
   for (auto [transformer, cycle] : _started) {
     cycle.ResourceEntity = TakeUnit(cycle.InputStorageEntity, cycle.InputResourceTypeId);
     if (!cycle.ResourceEntity.IsAlive()) {
-      transformer.Remove<TransformTimer>();
-      transformer.Remove<TransformInProgress>();
+      EndCycle(transformer);
       continue;
     }
     const engine::SceneObject& unit = frame::ObjectOf(cycle.ResourceEntity);
@@ -69,15 +77,11 @@ void SendResourceToTransformer::Run() {
   }
 }
 
+// The unit stays the input's, and counted there, until it is swapped for the product.
 ecs::Entity SendResourceToTransformer::TakeUnit(ecs::Entity input, int resourceTypeId) const {
   mechanic::InventoryComponent* inventory = mechanic::FindInventory(input);
   if (inventory == nullptr || !inventory->Has(resourceTypeId, 1) || !_config->HasResource(resourceTypeId)) return {};
-
-  mechanic::ResourceUnit resource;
-  const ecs::Entity unit =
-      mechanic::TransferResource::TakeResourceFromStorage(*mechanic::FindStack(input), input, resourceTypeId, resource);
-  if (unit.IsAlive()) inventory->AddResource(resourceTypeId, -resource.ResourceAmount);
-  return unit;
+  return mechanic::WithdrawUnit(input, resourceTypeId);
 }
 
 void ResourceTransformTracker::Run() {
@@ -92,15 +96,19 @@ void ResourceTransformTracker::Run() {
 
 void ResourceTransform::Run() {
   for (auto [transformer, cycle] : _due) {
-    if (!cycle.ResourceEntity.IsAlive()) continue;
+    // A machine whose unit or output has gone starts afresh.
+    if (!cycle.ResourceEntity.IsAlive() || !cycle.OutputStorageEntity.IsAlive()) {
+      EndCycle(transformer);
+      continue;
+    }
     const engine::Vec3 position = frame::PositionOf(cycle.ResourceEntity);
     const engine::Quat rotation = frame::ObjectOf(cycle.ResourceEntity).Rotation();
+    mechanic::ReleaseUnit(cycle.ResourceEntity);
     cycle.ResourceEntity.Destroy();
 
+    // From here on the product is the output's, with a cell to aim for, and joins its stack as it comes out.
     cycle.ResourceEntity = _factory->SpawnResourceUnit(cycle.OutputResourceTypeId, position, *_config, rotation);
-    if (auto* piles = mechanic::FindPiles(cycle.OutputStorageEntity)) {
-      piles->AllocateStorageCell(cycle.ResourceEntity.Get<mechanic::ResourceUnit>());
-    }
+    mechanic::PromiseUnit(cycle.ResourceEntity, cycle.OutputStorageEntity);
     cycle.ResourceIsTransformed = true;
     cycle.CurrentAnimationPart = TransformInProgress::kNoPart;  // the product has a cell to aim for
   }
@@ -125,10 +133,14 @@ void FinishTransformedResourceOutput::Run() {
   for (auto [transformer, cycle] : _ended) {
     const ecs::Entity output = cycle.OutputStorageEntity;
     const ecs::Entity product = cycle.ResourceEntity;
-    if (!output.IsAlive() || !product.IsAlive()) continue;
+    if (!output.IsAlive() || !product.IsAlive()) {
+      if (product.IsAlive()) mechanic::ReleaseUnit(product);
+      product.Destroy();
+      EndCycle(transformer);
+      continue;
+    }
 
     const auto& unit = product.Get<mechanic::ResourceUnit>();
-    mechanic::InventoryOf(output).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
     output.Get<mechanic::FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
     if (auto* stack = mechanic::FindStack(output)) {
       mechanic::TransferResource::PutResourceToTargetStorage(*stack, output, unit, product);

@@ -6,7 +6,7 @@
 #include "engine/content/check.h"
 #include "engine/core/find.h"
 #include "frame/particles.h"
-#include "mechanic/transfer/transfer.h"
+#include "mechanic/transfer/custody.h"
 
 namespace game {
 namespace {
@@ -35,14 +35,15 @@ void GrinderComponent::Validate(engine::ContentCheck& check) const {
   }
 }
 
+// The reward is counted in the frame in which the giver loses what it ground, so that the two reach the save together.
 void GrinderSpawnRewardMoney::Run() {
   for (auto [grinder, inventory, landed] : _grinders) {
     const int units = MoneyUnitsFor(*_config, landed);
     for (const ecs::Entity storage : _moneyStorages.Entities()) {
-      const mechanic::SpawnResource request{.ResourceTypeId = mechanic::ResourcesConfig::MoneyResourceTypeId,
-                                            .SpawnPosition = inventory.InventoryComponent->Owner(),
-                                            .TargetEntity = storage};
-      for (int unit = 0; unit < units; ++unit) GetWorld().NewEntity(request);
+      for (int unit = 0; unit < units; ++unit) {
+        mechanic::OrderUnit(GetWorld(), mechanic::ResourcesConfig::MoneyResourceTypeId,
+                            inventory.InventoryComponent->Owner(), storage);
+      }
     }
   }
 }

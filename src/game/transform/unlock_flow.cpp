@@ -1,5 +1,7 @@
 #include "game/transform/unlock_flow.h"
 
+#include <optional>
+
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "frame/particles.h"
@@ -78,13 +80,33 @@ bool CheckUnlockInteractionConditions::NeedsMore(ecs::Entity zone) const {
   return inFlight < locked->Progress->GetRemainingCost();
 }
 
+namespace {
+
+int AmountOf(int resourceTypeId, const mechanic::ResourceChanges& changes) {
+  int amount = 0;
+  for (size_t i = 0; i < changes.ResourceTypeIds.size(); ++i) {
+    if (changes.ResourceTypeIds[i] == resourceTypeId) amount += changes.ResourceAmounts[i];
+  }
+  return amount;
+}
+
+}  // namespace
+
+// A payment counts for the save from the moment it leaves the wallet, and for the zone once it lands.
 void UnlockableCollectedResource::Run() {
+  const auto askedType = [this](const mechanic::UnlockProgressComponent& progress) {
+    return _config->HasUnlockable(progress.unlockableId)
+               ? std::optional(_config->GetUnlockableParameters(progress.unlockableId).resourceTypeId)
+               : std::nullopt;
+  };
+  for (auto [zone, locked, booked] : _booked) {
+    if (const auto type = askedType(*locked.Progress)) locked.Progress->AddIncomingResource(AmountOf(*type, booked));
+  }
   for (auto [zone, locked, landed] : _paid) {
-    mechanic::UnlockProgressComponent& progress = *locked.Progress;
-    if (!_config->HasUnlockable(progress.unlockableId)) continue;
-    const int askedType = _config->GetUnlockableParameters(progress.unlockableId).resourceTypeId;
+    const auto type = askedType(*locked.Progress);
+    if (!type) continue;
     for (size_t i = 0; i < landed.ResourceTypeIds.size(); ++i) {
-      if (landed.ResourceTypeIds[i] == askedType) progress.AddResource(landed.ResourceAmounts[i]);
+      if (landed.ResourceTypeIds[i] == *type) locked.Progress->AddResource(landed.ResourceAmounts[i]);
     }
   }
 }

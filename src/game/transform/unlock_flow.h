@@ -67,6 +67,7 @@ class UnlockableCollectedResource final : public ecs::RunSystem {
 
  private:
   engine::Ref<mechanic::UnlockablesConfig> _config;
+  ecs::Filter<mechanic::UnlockProgress, mechanic::CollectedResourceSignal> _booked{this};
   ecs::Filter<mechanic::UnlockProgress, mechanic::FinishedResourceCollectionSignal> _paid{this};
 };
 

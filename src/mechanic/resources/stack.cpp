@@ -39,6 +39,16 @@ ecs::Entity StackResourceStorage::TakeResourceOfType(int resourceTypeId) {
   return taken;
 }
 
+bool StackResourceStorage::RemoveResource(int resourceGuid) {
+  const auto listed = std::find_if(_resourceStorageOrderStack.begin(), _resourceStorageOrderStack.end(),
+                                   [&](const ResourceInInventory& unit) { return unit.resourceGuid == resourceGuid; });
+  if (listed == _resourceStorageOrderStack.end()) return false;
+  const ecs::Entity removed = listed->resourceEntity;
+  _resourceStorageOrderStack.erase(listed);
+  removed.Remove<BelongsTo>();
+  return true;
+}
+
 int StackResourceStorage::ResourceAmountOfType(int resourceTypeId) const {
   int amount = 0;
   for (const ResourceInInventory& unit : _resourceStorageOrderStack) {

@@ -18,6 +18,9 @@ class IResourceStorage : public frame::ViewComponent {
   // The newest landed unit of the type, or the null entity.
   virtual ecs::Entity TakeResourceOfType(int resourceTypeId) = 0;
 
+  // Takes that unit off the list, landed or not. False if it wasn't listed.
+  virtual bool RemoveResource(int resourceGuid) = 0;
+
   virtual int ResourceAmountOfType(int resourceTypeId) const = 0;
   virtual bool HasResourceGuid(int resourceGuid) const = 0;  // flying or not
   virtual bool HasSpace() const = 0;
@@ -47,6 +50,7 @@ class StackResourceStorage final : public IResourceStorage {
 
   void PutResource(const ResourceUnit& resourceUnit, ecs::Entity resourceEntity) override;
   ecs::Entity TakeResourceOfType(int resourceTypeId) override;
+  bool RemoveResource(int resourceGuid) override;
   int ResourceAmountOfType(int resourceTypeId) const override;
   bool HasResourceGuid(int resourceGuid) const override;
   bool HasSpace() const override;

@@ -6,6 +6,7 @@
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
 #include "mechanic/resources/storage_roles.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/interactors.h"
 
@@ -79,6 +80,7 @@ void CollectResource::Run() {
     if (!receiver.IsAlive()) continue;
     receiver.Get<FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
     if (receiver.Has<GarbageCollectorTag>()) {
+      ReleaseUnit(entity);  // its giver had it until now
       // The signal names one unit. The one that it replaces ends here, or it would land and be counted again.
       std::exchange(receiver.Get<DestroyGarbageSignal>().GarbageEntity, entity).Destroy();
       continue;
@@ -94,7 +96,7 @@ void CollectResource::Receive(ecs::Entity holder, ecs::Entity unitEntity) const 
   const InventoryComponent& inventory = InventoryOf(holder);
   Printer::PrintReceivedResource(unit.ResourceTypeId, unit.ResourceAmount, inventory, *_config);
   if (unit.IsMoney && holder.Has<PlayerInteractorTag>()) {
-    _wallets->Player().Add(unit.ResourceAmount);
+    _wallets->Player().Receive(unit.ResourceAmount);
     Printer::PrintPlayerMoneyAmount(*_wallets);
   } else {
     Printer::PrintInventory(inventory, *_config, holder);

@@ -1,10 +1,13 @@
 #include "mechanic/transfer/transfer.h"
 
+#include <algorithm>
+
 #include "frame/level_entities.h"
 #include "mechanic/resources/debug_printer.h"
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
 #include "mechanic/resources/storage_roles.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/flight.h"
 #include "mechanic/zones/conditions.h"
 #include "mechanic/zones/interactors.h"
@@ -15,11 +18,6 @@ namespace {
 using Printer = ArcadeIdleMechanicDebugPrinter;
 
 constexpr float kPlayerSpawnScatter = 0.4F;  // metres, so that paid money doesn't leave in one line
-
-void StackIfPossible(ecs::Entity target, const ResourceUnit& unit, ecs::Entity unitEntity) {
-  IResourceStorage* stack = FindStack(target);
-  if (stack != nullptr) TransferResource::PutResourceToTargetStorage(*stack, target, unit, unitEntity);
-}
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void TransferResource::Serve(const ResourceTransferData& request) const {
   IResourceStorage* stack = FindStack(source);
   if (from == nullptr || to == nullptr || stack == nullptr || !to->HasSpaceFor(type, 1)) return;
 
-  if (stack->ResourceAmountOfType(type) >= 1) return MoveStackUnit(request, *stack);
+  if (stack->ResourceAmountOfType(type) >= 1) return MoveStackUnit(request);
   const bool paysFromWallet = type == ResourcesConfig::MoneyResourceTypeId &&
                               CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(source, *_wallets);
   if (paysFromWallet || source.Has<HasInfiniteResourcesTag>()) {
@@ -51,20 +49,16 @@ void TransferResource::Serve(const ResourceTransferData& request) const {
   }
 }
 
-void TransferResource::MoveStackUnit(const ResourceTransferData& request, IResourceStorage& stack) const {
+void TransferResource::MoveStackUnit(const ResourceTransferData& request) const {
   const auto& [source, target, type] = request;
-  ResourceUnit unit;
-  const ecs::Entity unitEntity = TakeResourceFromStorage(stack, source, type, unit);
+  const ecs::Entity unitEntity = WithdrawUnit(source, type);
   if (unitEntity.IsNull()) return;
-  InventoryComponent& from = InventoryOf(source);
-  InventoryComponent& to = InventoryOf(target);
+  const ResourceUnit unit = unitEntity.Get<ResourceUnit>();
+  const InventoryComponent& from = InventoryOf(source);
+  const InventoryComponent& to = InventoryOf(target);
 
   StartResourceFlyingToStorage(source, target, unitEntity);
-  from.AddResource(type, -unit.ResourceAmount);
-  if (!SpawnResourceAndSendToDestination::DoNotPutInInventory(target, unit)) {
-    StackIfPossible(target, unit, unitEntity);
-    to.AddResource(type, unit.ResourceAmount);
-  }
+  HandOverUnit(unitEntity, target);
 
   Printer::PrintLostResource(type, unit.ResourceAmount, from, *_config);
   Printer::PrintInventory(from, *_config, source);
@@ -130,19 +124,18 @@ void SpawnResourceAndSendToDestination::Book(const SpawnResource& request, ecs::
   InventoryComponent* inventory = FindInventory(target);
   if (inventory == nullptr) return;
 
-  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
-  Charge(request.SourceEntity, unit);
-  if (DoNotPutInInventory(target, unit)) return;
-  if (!request.LoadedResource) inventory->AddResource(unit.ResourceTypeId, unit.ResourceAmount);
-  StackIfPossible(target, unit, unitEntity);
+  Charge(request.SourceEntity, unitEntity.Get<ResourceUnit>());
+  BookUnit(unitEntity, target, request.LoadedResource || request.IsCounted);
 }
 
-void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, const ResourceUnit& unit) const {
+// A wallet that holds less than a unit's worth pays what it has, and the unit is worth that much.
+void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, ResourceUnit& unit) const {
   InventoryComponent* inventory = FindInventory(source);
   if (inventory == nullptr) return;
   if (inventory->Has(unit.ResourceTypeId, 1)) {
     inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
   } else if (CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(source, *_wallets)) {
+    unit.ResourceAmount = std::min(unit.ResourceAmount, _wallets->Player().Amount());
     _wallets->Player().Add(-unit.ResourceAmount);
     source.Get<LostResourceSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
   }

@@ -28,6 +28,7 @@ struct SpawnResource {
   ecs::Entity SourceEntity;     // who pays for it, if anybody
   ecs::Entity TargetEntity;     // with none, the unit stays where it appears
   bool LoadedResource = false;  // the target's counter includes it already, and it doesn't fly
+  bool IsCounted = false;       // the target's counter includes it already, but it flies
 };
 
 struct ResourceTakingParameters {
@@ -64,7 +65,7 @@ class TransferResource final : public ecs::RunSystem {
 
  private:
   void Serve(const ResourceTransferData& request) const;
-  void MoveStackUnit(const ResourceTransferData& request, IResourceStorage& stack) const;
+  void MoveStackUnit(const ResourceTransferData& request) const;
 
   engine::Ref<ResourcesConfig> _config;
   ecs::Filter<TransferResourceSignal> _requests{this};
@@ -83,7 +84,7 @@ class SpawnResourceAndSendToDestination final : public ecs::RunSystem {
  private:
   ecs::Entity Spawn(const SpawnResource& request);
   void Book(const SpawnResource& request, ecs::Entity unitEntity) const;
-  void Charge(ecs::Entity source, const ResourceUnit& unit) const;
+  void Charge(ecs::Entity source, ResourceUnit& unit) const;
 
   engine::Ref<ResourcesConfig> _config;
   engine::Random _random = engine::Rng().Fork();

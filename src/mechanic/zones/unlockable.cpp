@@ -101,13 +101,25 @@ void UnlockProgressComponent::ToggleUnlockable(bool isActive) const {
 }
 
 void UnlockProgressComponent::AddResource(int amount) {
+  _incoming = std::max(0, _incoming - amount);
   if (_enoughResourcesToUnlock) return;
   _remainingCost = std::max(0, _remainingCost - amount);
   UpdateView(true);
   _enoughResourcesToUnlock = _remainingCost == 0;
   if (_enoughResourcesToUnlock) engine::StartRoutine(*this, UnlockWithDelay());
-  IdleGameSaveLoader::SetRemainingCost(unlockableId, _remainingCost);
-  _entity.GetWorld().NewEntity(SaveIdleGameTag{.IsForceSave = _enoughResourcesToUnlock});
+  SaveRemainingCost(_enoughResourcesToUnlock);
+}
+
+void UnlockProgressComponent::AddIncomingResource(int amount) {
+  if (_enoughResourcesToUnlock || amount <= 0) return;
+  _incoming += amount;
+  SaveRemainingCost(false);
+}
+
+// What is on its way is paid already: the wallet that paid it is stored without it.
+void UnlockProgressComponent::SaveRemainingCost(bool isForceSave) const {
+  IdleGameSaveLoader::SetRemainingCost(unlockableId, std::max(0, _remainingCost - _incoming));
+  _entity.GetWorld().NewEntity(SaveIdleGameTag{.IsForceSave = isForceSave});
 }
 
 engine::Routine UnlockProgressComponent::UnlockWithDelay() const {

@@ -52,6 +52,14 @@ class UnlockProgressComponent final : public frame::ViewComponent {
 
   // Pays into the zone. Once the cost is met, further payments are ignored.
   void AddResource(int amount);
+
+  // A payment on its way, which the save counts as paid already.
+  void AddIncomingResource(int amount);
+
+ private:
+  void SaveRemainingCost(bool isForceSave) const;
+
+ public:
   int GetRemainingCost() const { return _remainingCost; }
 
   // Shows either the paid objects or the zone itself.
@@ -70,6 +78,7 @@ class UnlockProgressComponent final : public frame::ViewComponent {
   void ShowCost(int cost);
 
   int _remainingCost = 0;
+  int _incoming = 0;  // paid, but not arrived
   int _totalCost = 0;
   int _currentCostInAnimation = 0;
   bool _enoughResourcesToUnlock = false;

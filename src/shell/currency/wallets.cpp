@@ -16,6 +16,12 @@ std::string KeyOf(const Wallet& wallet) { return fmt::format("{}{}", Wallet::WAL
 
 bool StartsEmpty(WalletType type) { return type == WalletType::RoundReward || type == WalletType::OfflineEarnings; }
 
+// Stops at the limits of an int.
+int Sum(int first, int second) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(int64_t{first} + second, Limits::min(), Limits::max()));
+}
+
 }  // namespace
 
 void Wallet::SetAmount(int amount) {
@@ -24,9 +30,16 @@ void Wallet::SetAmount(int amount) {
   Save();
 }
 
-void Wallet::Add(int amount) {
-  using Limits = std::numeric_limits<int>;
-  SetAmount(static_cast<int>(std::clamp<int64_t>(int64_t{_amount} + amount, Limits::min(), Limits::max())));
+void Wallet::Add(int amount) { SetAmount(Sum(_amount, amount)); }
+
+void Wallet::Expect(int amount) {
+  _incoming = Sum(_incoming, amount);
+  Save();
+}
+
+void Wallet::Receive(int amount) {
+  _incoming = std::max(0, Sum(_incoming, -amount));  // a wallet loaded anew expects nothing
+  Add(amount);
 }
 
 void Wallet::TransitAll(Wallet& target) {
@@ -34,9 +47,12 @@ void Wallet::TransitAll(Wallet& target) {
   SetAmount(0);
 }
 
-void Wallet::Save() const { engine::Preferences().SetInt(KeyOf(*this), _amount); }
+void Wallet::Save() const { engine::Preferences().SetInt(KeyOf(*this), Sum(_amount, _incoming)); }
 
-void Wallet::Load() { SetAmount(engine::Preferences().GetInt(KeyOf(*this))); }
+void Wallet::Load() {
+  _incoming = 0;
+  SetAmount(engine::Preferences().GetInt(KeyOf(*this)));
+}
 
 WalletsFacade::WalletsFacade(int amount, ecs::World* world) {
   for (int id = 0; id < amount; ++id) {

@@ -29,6 +29,11 @@ class Wallet {
   void Add(int amount);        // the sum stops at the limits of an int
   void TransitAll(Wallet& target);
 
+  // Money on its way here is the wallet's already: it is stored with the amount, and shown once it arrives.
+  int Incoming() const { return _incoming; }
+  void Expect(int amount);   // stores, but doesn't signal
+  void Receive(int amount);  // some of what was expected arrives
+
   // Where changes are signalled. Null for nowhere.
   void SetWorld(ecs::World* world) { _world = world; }
 
@@ -37,6 +42,7 @@ class Wallet {
 
  private:
   int _amount = 0;
+  int _incoming = 0;
   int _id;
   ecs::World* _world;
 };

@@ -14,6 +14,7 @@
 #include "game/buildings/delivery.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/saveload/save_loader.h"
+#include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/zones/npc_records.h"
 #include "mechanic/zones/unlockable.h"
@@ -149,6 +150,20 @@ TEST_F(BuildingTest, TwoBuildersNeverSendMoreThanIsLacking) {
   RunFor(4);
   EXPECT_EQ(Building().GetFinishedCollection(kBoard, game::BuildingComponent::kAllStages), 9);
   EXPECT_EQ(Load("Mason").ResourceAmount() + Load("Joiner").ResourceAmount(), 7);
+}
+
+TEST_F(BuildingTest, AUnitOnItsWayToTheBuilderIsSentOnlyOnceItHasLanded) {
+  Config<mechanic::ResourcesConfig>().resourceFlightTime = 3;
+  World().NewEntity(mechanic::SpawnResource{kBoard, ObjectNamed("Site"), {}, EntityNamed("Mason")});
+  RunFor(2);
+  EXPECT_EQ(Count<game::TargetBuilding>(), 0);
+  EXPECT_EQ(Load("Mason").ResourceAmountOfType(kBoard), 1);
+
+  ASSERT_TRUE(
+      RunUntil([] { return Building().GetFinishedCollection(kBoard, game::BuildingComponent::kAllStages) == 1; }));
+  RunFor(1);
+  EXPECT_EQ(Count<mechanic::ResourceUnit>(), 0);  // no second unit was made for it
+  EXPECT_TRUE(Load("Mason").IsEmpty());
 }
 
 TEST_F(BuildingTest, NothingIsTakenFromOneWhoRestsOrByASiteNotYetPaidFor) {

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "mechanic/saveload/packed_preferences.h"
 #include "mechanic/saveload/save_loader.h"
+#include "mechanic/transfer/flight.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
 
@@ -64,6 +65,21 @@ TEST_F(PurchasesTest, AZoneIsPaidForOnlyAtAStandstillAndKeepsWhatWasPaidOverARes
   PlayInYard();
   EXPECT_TRUE(ObjectNamed("Reward").IsActive());
   EXPECT_FALSE(EntityNamed("Gate").Has<UnlockProgress>());
+}
+
+// A wallet that holds less than a note pays what it holds. A quit while notes fly to the zone loses none of them.
+TEST_F(PurchasesTest, APaymentNeverTakesMoreThanTheWalletHoldsAndIsKeptWhileInTheAir) {
+  Wallet().SetAmount(3);
+  Send("Walker", "Gate");
+  ASSERT_TRUE(RunUntil([] { return Wallet().Amount() == 0; }));
+  RunFor(2);
+  EXPECT_EQ(StillOwed(), 17);
+  EXPECT_EQ(Wallet().Amount(), 0);
+
+  Wallet().SetAmount(10);
+  ASSERT_TRUE(RunUntil([] { return Count<FlyingToDestination>() > 0; }));
+  PlayInYard();
+  EXPECT_EQ(Wallet().Amount() + 20 - StillOwed(), 13);
 }
 
 TEST_F(PurchasesTest, AnAdPaysForALevelOnlyAfterOneThatMoneyPaidFor) {

@@ -7,6 +7,7 @@
 #include "app/mechanic/yard_test.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
+#include "frame/scene_containers.h"
 #include "mechanic/resources/debug_printer.h"
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
@@ -14,6 +15,7 @@
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/npc_records.h"
 #include "mechanic/zones/zone.h"
+#include "shell/states/game_state.h"
 
 namespace {
 
@@ -210,6 +212,49 @@ TEST_F(TransferTest, ALongMixOfTransfersLosesNothingAndKeepsThePilesTidy) {
     ASSERT_EQ(totals, (std::map<int, int>{{kWood, 6}, {kStone, 7}}));
     ASSERT_EQ(Count<ResourceUnit>(), 13);
   }
+}
+
+// A quit while money flies to the wallet and wood to the bin: the wallet is stored with the money, and the wood stays
+// its giver's until it has landed.
+TEST_F(TransferTest, WhatIsInTheAirWhenTheGameQuitsIsSavedAtOneEndOnly) {
+  Give(EntityNamed("Walker"), kWood, 2);
+  Give(EntityNamed("Out"), kMoney, 3);
+  Send("Walker", "Bin");
+  ASSERT_TRUE(RunUntil([] { return Count<FlyingToDestination>() > 0; }));
+  EXPECT_EQ(Held("Walker", kWood), 2);
+  Send("Walker", "Out");
+  ASSERT_TRUE(RunUntil([] { return Wallet().Incoming() > 0; }));
+  const int owned = Wallet().Amount() + Wallet().Incoming();
+  const int wood = Held("Walker", kWood);
+  ASSERT_GT(owned, Wallet().Amount());
+
+  PlayInYard();
+  EXPECT_EQ(Wallet().Amount(), owned);
+  EXPECT_EQ(Held("Walker", kWood), wood);
+  EXPECT_EQ(Count<ResourceUnit>(), wood);
+}
+
+// A round won in the midst of a payout: flights stand still outside play, so they are brought down first.
+TEST_F(TransferTest, ARoundWonWithMoneyInTheAirPaysAllOfIt) {
+  Give(EntityNamed("Out"), kMoney, 3);
+  Send("Walker", "Out");
+  ASSERT_TRUE(RunUntil([] { return Wallet().Incoming() > 0; }));
+  shell::StateFactory::CreateState<shell::RoundCompletedState>(World());
+  RunFor(1);
+  const int reward = frame::AppContainer::Instance()->Component<shell::WalletsFacade>()->RoundReward().Amount();
+  EXPECT_EQ(Wallet().Amount() - reward + Held("Out", kMoney), 3 * kNote);
+  EXPECT_EQ(Wallet().Incoming(), 0);
+}
+
+TEST_F(TransferTest, ALevelTakenDownUnderMoneyInTheAirPaysIt) {
+  Give(EntityNamed("Out"), kMoney, 3);
+  Send("Walker", "Out");
+  ASSERT_TRUE(RunUntil([] { return Wallet().Incoming() > 0; }));
+  const int owned = Wallet().Amount() + Wallet().Incoming();
+  shell::StateFactory::CreateState<shell::NextLevelState>(World());
+  Step();
+  EXPECT_EQ(Wallet().Amount(), owned);
+  EXPECT_EQ(Wallet().Incoming(), 0);
 }
 
 TEST_F(TransferTest, TheDebugPrinterTellsOfATransfer) {

@@ -29,7 +29,7 @@ TEST_F(ProductionTest, ALogRidesTheBeltAndComesOutAsABoardInTheUpgradedTime) {
   Upgrade(UpgradeTypes::WoodCutterSpeed, 1);
   const float gain = static_cast<float>(mechanic::UpgradesData::GetUpgradeValue(31)) / 100;
   Stock("WoodCutter/Input", Resource::Wood, 1);
-  EXPECT_EQ(Held("WoodCutter/Input", Resource::Wood), 0);
+  EXPECT_EQ(Held("WoodCutter/Input", Resource::Wood), 1);  // the log is the input's until it is swapped
   EXPECT_FLOAT_EQ(Cutter().Get<TransformTimer>().FullTransformationDuration, kCycleSeconds * (1 - gain));
   EXPECT_EQ(CutterAnimator().GetFloat("IsActive"), 1);
   EXPECT_FLOAT_EQ(CutterAnimator().GetFloat("ProcessingSpeed"), 1 + gain);
@@ -41,7 +41,10 @@ TEST_F(ProductionTest, ALogRidesTheBeltAndComesOutAsABoardInTheUpgradedTime) {
 
   RunToProgress(0.6F);
   EXPECT_EQ(TypeInCutter(), IdOf(Resource::WoodBoard));
-  EXPECT_EQ(Held("WoodCutter/Output", Resource::WoodBoard), 0);
+  EXPECT_EQ(Held("WoodCutter/Input", Resource::Wood), 0);
+  EXPECT_EQ(Held("WoodCutter/Output", Resource::WoodBoard), 1);
+  EXPECT_FALSE(mechanic::FindStack(At("WoodCutter/Output"))
+                   ->HasResourceGuid(Cycle().ResourceEntity.Get<mechanic::ResourceUnit>().ResourceGUID));
 
   RunFor(1);
   EXPECT_EQ(Held("WoodCutter/Output", Resource::WoodBoard), 1);
@@ -84,12 +87,17 @@ TEST_F(ProductionTest, ACycleStandsStillOutsidePlayAndCanTakeNoTimeAtAll) {
 
   Cutter().Get<ResourceTransformer>().BaseTransformationDuration = 0;
   shell::StateFactory::CreateState<shell::GamePlayState>(World());
-  ASSERT_TRUE(RunUntil([] { return Held("WoodCutter/Output", Resource::WoodBoard) == 1; }));
-  Step();
-  EXPECT_EQ(TypeInCutter(), IdOf(Resource::Wood));  // the swap comes with the delivery, a frame after the start
-  Step(3);
+  ASSERT_TRUE(RunUntil([] { return Count<TransformInProgress>() == 0; }));  // the cycle begun before the change
+  Step(4);  // two cycles that take no time, each a frame for the swap and one for the delivery
   EXPECT_EQ(Held("WoodCutter/Output", Resource::WoodBoard), 3);
   EXPECT_EQ(Held("WoodCutter/Output", Resource::Wood), 0);
+}
+
+TEST_F(ProductionTest, AMachineWhoseUnitHasGoneStartsAfresh) {
+  Stock("WoodCutter/Input", Resource::Wood, 2);
+  RunToProgress(0.2F);
+  Cycle().ResourceEntity.Destroy();
+  EXPECT_TRUE(RunUntil([] { return Held("WoodCutter/Output", Resource::WoodBoard) == 1; }));
 }
 
 TEST_F(ProductionTest, ACycleThatFindsNoUnitEndsAtOnceWithNoProduct) {

@@ -25,6 +25,21 @@ TEST_F(Wallets, OnlyThePlayersMoneySurvivesARestart) {
   EXPECT_EQ(after.RoundReward().Amount(), 0);
 }
 
+TEST_F(Wallets, MoneyOnItsWayIsStoredAtOnceAndShownAsItArrives) {
+  WalletsFacade before;
+  before.Player().SetAmount(10);
+  before.Player().Expect(15);
+  before.Player().Receive(5);
+  EXPECT_EQ(before.Player().Amount(), 15);
+  EXPECT_EQ(engine::Preferences().GetInt("c_wallet_0"), 25);
+  Restart();
+  WalletsFacade after;
+  EXPECT_EQ(after.Player().Amount(), 25);
+  after.Player().Receive(5);  // a loaded wallet expects nothing, so an arrival only adds
+  EXPECT_EQ(after.Player().Incoming(), 0);
+  EXPECT_EQ(engine::Preferences().GetInt("c_wallet_0"), 30);
+}
+
 TEST_F(Wallets, SumsStopAtTheLimits) {
   for (const int limit : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
     WalletsFacade wallets;
