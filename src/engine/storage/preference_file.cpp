@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/content/reading.h"
 #include "engine/core/log.h"
@@ -35,19 +36,35 @@ std::string WriteValue(float value) {
 
 std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
-// Gives nothing for a file that is missing or damaged.
-std::optional<PreferenceValues> TryLoad(const std::filesystem::path& path) {
+// Well above any real store, which takes a few kilobytes; parsing one takes some hundred times its size.
+constexpr size_t kMaxFileSize = size_t{1} << 20;  // bytes
+
+struct Attempt {
+  std::optional<PreferenceValues> Values;  // nothing if the file is missing or can't be used
+  bool IsBlocking = false;                 // the file is still in place, and a write would replace it unread
+};
+
+Attempt SetAside(const std::filesystem::path& path, std::string_view cause) {
+  const std::optional<std::filesystem::path> aside = KeepAside(path);
+  LogError("{} is damaged ({}) and is {}.", path.string(), cause,
+           aside ? "kept aside as " + aside->filename().string() : std::string("left in place; nothing is saved"));
+  return {.IsBlocking = !aside};
+}
+
+Attempt TryLoad(const std::filesystem::path& path, const PreferenceCheck& check) {
   try {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) return std::nullopt;
-    return ParsePreferences(*text);
+    const std::optional<std::string> text = ReadWholeFile(path, kMaxFileSize);
+    if (!text) return {};
+    PreferenceValues values = ParsePreferences(*text);
+    if (check) check(values);
+    return {.Values = std::move(values)};
+  } catch (const std::system_error& error) {
+    if (!IsRefused(error)) return SetAside(path, error.what());
+    LogError("{} may not be read ({}). It is left as it is, and progress is not saved in this run.", path.string(),
+             error.code().message());
+    return {.IsBlocking = true};
   } catch (const std::runtime_error& error) {
-    const std::filesystem::path aside = path.string() + ".damaged";
-    std::error_code notMoved;
-    std::filesystem::rename(path, aside, notMoved);
-    LogError("{} is damaged ({}) and is {}.", path.string(), error.what(),
-             notMoved ? "ignored" : "kept aside as " + aside.filename().string());
-    return std::nullopt;
+    return SetAside(path, error.what());
   }
 }
 
@@ -68,13 +85,14 @@ PreferenceValues ParsePreferences(std::string_view text) {
   return values;
 }
 
-PreferenceValues LoadPreferences(const std::filesystem::path& folder) {
-  if (auto values = TryLoad(folder / kFileName)) return *values;
-  if (auto values = TryLoad(folder / kBackupName)) {
-    LogWarning("Progress was restored from {}.", (folder / kBackupName).string());
-    return *values;
-  }
-  return {};
+LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceCheck& check) {
+  Attempt file = TryLoad(folder / kFileName, check);
+  if (file.Values) return {.Values = std::move(*file.Values)};
+  Attempt backup = TryLoad(folder / kBackupName, check);
+  const bool isWritable = !file.IsBlocking && !backup.IsBlocking;
+  if (!backup.Values) return {.IsWritable = isWritable};
+  LogWarning("Progress was restored from {}.", (folder / kBackupName).string());
+  return {.Values = std::move(*backup.Values), .IsWritable = isWritable};
 }
 
 void SavePreferences(const std::filesystem::path& folder, const PreferenceValues& values) {
