@@ -44,6 +44,8 @@ WithoutPrivileges::~WithoutPrivileges() {
 Process::Process(std::vector<std::string> command, std::string_view input) {
   const std::filesystem::path& folder = _folder.Path();
   WriteFile(folder / "input", input);
+  // So that a program started WithoutPrivileges can still be given its input and write its output.
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (folder / "input").c_str(), O_RDONLY, 0);

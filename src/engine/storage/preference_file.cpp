@@ -37,7 +37,7 @@ std::string WriteValue(float value) {
 std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
 // Well above any real store, which takes a few kilobytes; parsing one takes some hundred times its size.
-constexpr size_t kMaxFileSize = size_t{1} << 20;  // bytes
+constexpr size_t kMaxFileSize = size_t{256} << 10;  // bytes
 
 struct Attempt {
   std::optional<PreferenceValues> Values;  // nothing if the file is missing or can't be used
