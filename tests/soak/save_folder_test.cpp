@@ -82,6 +82,12 @@ std::vector<Kind> StoreKinds(int money) {
          for (int key = 0; key < 900'000; ++key) text += fmt::format("\"{}\":0,", key);
          return text + "\"last\":0}";
        }},
+      {"many keys, just small enough", Kind::Unknown,
+       [](Mutator&) {  // the store that takes the most memory to read
+         std::string text = "{";
+         for (int key = 0; text.size() < (size_t{500} << 10); ++key) text += fmt::format("\"{:x}\":0,", key);
+         return text + "\"last\":0}";
+       }},
       {"empty", Kind::Unusable, [](Mutator&) { return std::string(); }},
       {"a folder", Kind::Unusable, {}, [](const fs::path& path) { WriteFile(path / "inside", "x"); }},
       {"endless", Kind::Unusable, {}, [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
@@ -135,8 +141,8 @@ class SaveFolderTest : public Test {
     return start;
   }
 
-  // Gives the bytes of the files that the game can't use, which must stay on disk somewhere in the folder. What it can
-  // use, it may rewrite.
+  // Gives the bytes of the files that the game reads and can't use, which must stay on disk somewhere in the folder.
+  // What it can use, it may rewrite.
   std::vector<std::string> Lay(const Folder& folder, Mutator& mutator) const {
     fs::remove_all(_save);
     fs::create_directories(_save);
@@ -152,7 +158,9 @@ class SaveFolderTest : public Test {
       const std::string bytes = kind->Bytes(mutator);
       WriteFile(path, bytes);
       if (kind->IsRefused) fs::permissions(path, fs::perms::none);
-      if (kind->Use == Kind::Unusable || kind->IsRefused) laid.push_back(bytes);
+      // A backup is read only when the file can't be used, and is otherwise replaced by it in time.
+      const bool isRead = kind != folder.Backup || folder.Store->Use == Kind::Unusable;
+      if (isRead && (kind->Use == Kind::Unusable || kind->IsRefused)) laid.push_back(bytes);
     }
     // A game started WithoutPrivileges must still be able to write what is not closed to it.
     fs::permissions(_save, fs::perms::all);
@@ -210,8 +218,13 @@ TEST_F(SaveFolderTest, NeverLocksThePlayerOutNorLosesWhatCouldNotBeRead) {
   int lockouts = 0;
   int losses = 0;
   double worstMemory = 0;
+  // First the emptiest folder, the one most closed to the game and the one that costs it the most memory.
+  const auto costliest = std::ranges::find_if(folders, [](const Folder& folder) {
+    return folder.Store->Name.starts_with("many keys,") && folder.Backup->Name.starts_with("many keys,");
+  });
+  const std::array<const Folder*, 3> first = {&folders.front(), &folders.back(), &*costliest};
   for (int attempt = 0; attempt < tried; ++attempt) {
-    const Folder& folder = attempt < 2 ? folders[attempt == 0 ? 0 : folders.size() - 1] : Pick(folders, random);
+    const Folder& folder = attempt < std::ssize(first) ? *first[attempt] : Pick(folders, random);
     SCOPED_TRACE(folder.Name());
     const std::vector<std::string> laid = Lay(folder, mutator);
     // A second start must find what the first kept aside, and keep it.

@@ -36,8 +36,26 @@ std::string WriteValue(float value) {
 
 std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
-// Well above any real store, which takes a few kilobytes; parsing one takes some hundred times its size.
-constexpr size_t kMaxFileSize = size_t{256} << 10;  // bytes
+// Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
+// store takes up to some thirty times its size.
+constexpr size_t kMaxFileSize = size_t{512} << 10;  // bytes
+
+// Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
+// proportion to its members, not to the elements of some huge list.
+void RequireFlat(std::string_view text) {
+  bool isInString = false;
+  int brackets = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char next = text[at];
+    if (isInString && next == '\\') {
+      ++at;  // and the character it escapes
+    } else if (next == '"') {
+      isInString = !isInString;
+    } else if (!isInString && (next == '{' || next == '[') && ++brackets > 1) {
+      throw ContentError({}, "it is not a flat JSON object");
+    }
+  }
+}
 
 struct Attempt {
   std::optional<PreferenceValues> Values;  // nothing if the file is missing or can't be used
@@ -71,6 +89,7 @@ Attempt TryLoad(const std::filesystem::path& path, const PreferenceCheck& check)
 }  // namespace
 
 PreferenceValues ParsePreferences(std::string_view text) {
+  RequireFlat(text);
   const Node document = ParseJson(text);
   if (!document.IsMap()) document.Fail("it is not a JSON object");
 

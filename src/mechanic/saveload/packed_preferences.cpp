@@ -15,7 +15,7 @@ using ArrayType = PackedPreferences::ArrayType;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kIntSize = 4;
 constexpr size_t kBoolHeaderSize = 1 + kIntSize;
-constexpr int kMaxBoolCount = 1'000'000;  // a larger count is damage, not a reason to allocate
+constexpr int kMaxBoolCount = 1 << 16;  // a larger count is damage, not a reason to allocate or to grow the store
 
 std::string ToBase64(const Bytes& bytes) {
   std::string text;

@@ -78,7 +78,6 @@ UserSessionStatsData UserSessionStatsTracker::GetStatsData(const std::filesystem
 
 std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     const std::filesystem::path& saveFilePath) {
-  bool& isWritable = engine::Global<SessionState>().IsWritable;
   try {
     const std::optional<std::string> file = engine::ReadWholeFile(saveFilePath, kMaxFileSize);
     if (!file) return std::nullopt;
@@ -87,7 +86,7 @@ std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     if (!engine::IsRefused(failure)) return KeepAside(saveFilePath, failure.what());
     engine::LogError("The session statistics in {} may not be read ({}). They are left as they are.",
                      saveFilePath.string(), failure.code().message());
-    isWritable = false;
+    engine::Global<SessionState>().IsWritable = false;
   } catch (const std::runtime_error& failure) {
     return KeepAside(saveFilePath, failure.what());
   }

@@ -38,6 +38,8 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesOverAQuitWithNoFlush) {
   Preferences().SetFloat("whole", 3);
   Preferences().SetFloat("tenth", 0.1F);
   Preferences().SetString("text", "{\"дом\":\n1}");
+  Preferences().SetString("text ending in a backslash", "\\");
+  Preferences().SetString("the text after it", "[");
   EXPECT_THROW(Preferences().SetFloat("nan", NAN), std::logic_error);
   Restart();
 
@@ -45,6 +47,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesOverAQuitWithNoFlush) {
   EXPECT_EQ(Preferences().GetFloat("whole"), 3);
   EXPECT_EQ(Preferences().GetFloat("tenth"), 0.1F);
   EXPECT_EQ(Preferences().GetString("text"), "{\"дом\":\n1}");
+  EXPECT_EQ(Preferences().GetString("the text after it"), "[");
   EXPECT_EQ(Preferences().GetInt("whole", -1), -1);
   EXPECT_EQ(Preferences().GetString("absent", "fallback"), "fallback");
   EXPECT_FALSE(Preferences().HasKey("nan"));
@@ -78,10 +81,11 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
                                             "{\"coins\": 2",
                                             "[1]",
                                             "{\"a\": {}}",
+                                            "{\"a\": \"\\\\\", \"b\": [1]}",
                                             "{\"a\": 4294967296}",
                                             "{\"a\": 1e300}",
                                             std::string(100'000, '['),
-                                            "{\"a\": \"" + std::string(size_t{300} << 10, 'x') + "\"}"};
+                                            "{\"a\": \"" + std::string(size_t{600} << 10, 'x') + "\"}"};
   const auto keptAs = [](size_t damage) { return damage == 0 ? ".damaged" : fmt::format(".damaged-{}", damage + 1); };
   for (size_t damage = 0; damage < damages.size(); ++damage) {
     SCOPED_TRACE(damages[damage].substr(0, 20));
