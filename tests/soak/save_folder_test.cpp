@@ -85,7 +85,7 @@ std::vector<Kind> StoreKinds(int money) {
       {"many keys, just small enough", Kind::Unknown,
        [](Mutator&) {  // the store that takes the most memory to read
          std::string text = "{";
-         for (int key = 0; text.size() < (size_t{500} << 10); ++key) text += fmt::format("\"{:x}\":0,", key);
+         for (int key = 0; text.size() < (size_t{376} << 10); ++key) text += fmt::format("\"{:x}\":0,", key);
          return text + "\"last\":0}";
        }},
       {"empty", Kind::Unusable, [](Mutator&) { return std::string(); }},
@@ -218,6 +218,7 @@ TEST_F(SaveFolderTest, NeverLocksThePlayerOutNorLosesWhatCouldNotBeRead) {
   int lockouts = 0;
   int losses = 0;
   double worstMemory = 0;
+  std::string worstFolder;
   // First the emptiest folder, the one most closed to the game and the one that costs it the most memory.
   const auto costliest = std::ranges::find_if(folders, [](const Folder& folder) {
     return folder.Store->Name.starts_with("many keys,") && folder.Backup->Name.starts_with("many keys,");
@@ -230,7 +231,10 @@ TEST_F(SaveFolderTest, NeverLocksThePlayerOutNorLosesWhatCouldNotBeRead) {
     // A second start must find what the first kept aside, and keep it.
     for (int start = 0; start < 2; ++start) {
       const Start run = StartOn(folder.IsRefused());
-      worstMemory = std::max(worstMemory, run.PeakMegabytes);
+      if (run.PeakMegabytes > worstMemory) {
+        worstMemory = run.PeakMegabytes;
+        worstFolder = fmt::format("{}, start {}", folder.Name(), start + 1);
+      }
       const bool isPlaying = run.Status <= 1 && run.Output.find("\"state\":\"GamePlayState\"") != std::string::npos;
       EXPECT_TRUE(isPlaying) << "status " << run.Status << ": " << run.Output.substr(0, 300);
       EXPECT_LE(run.PeakMegabytes, 2 * fresh.PeakMegabytes);
@@ -252,8 +256,8 @@ TEST_F(SaveFolderTest, NeverLocksThePlayerOutNorLosesWhatCouldNotBeRead) {
     }
   }
   std::cout << tried << " save folders were started twice each: " << lockouts << " starts locked the player out, "
-            << losses << " lost a file; the most memory was " << worstMemory << " MB, against " << fresh.PeakMegabytes
-            << " MB for a fresh start" << std::endl;
+            << losses << " lost a file; the most memory was " << worstMemory << " MB (" << worstFolder << "), against "
+            << fresh.PeakMegabytes << " MB for a fresh start" << std::endl;
 }
 
 TEST(SessionFile, ChangesNothingOfHowASeedPlays) {

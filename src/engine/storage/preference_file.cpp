@@ -38,7 +38,7 @@ std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Nod
 
 // Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
 // store takes up to some thirty times its size.
-constexpr size_t kMaxFileSize = size_t{512} << 10;  // bytes
+constexpr size_t kMaxFileSize = size_t{384} << 10;  // bytes
 
 // Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
 // proportion to its members, not to the elements of some huge list.

@@ -85,7 +85,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
                                             "{\"a\": 4294967296}",
                                             "{\"a\": 1e300}",
                                             std::string(100'000, '['),
-                                            "{\"a\": \"" + std::string(size_t{600} << 10, 'x') + "\"}"};
+                                            "{\"a\": \"" + std::string(size_t{400} << 10, 'x') + "\"}"};
   const auto keptAs = [](size_t damage) { return damage == 0 ? ".damaged" : fmt::format(".damaged-{}", damage + 1); };
   for (size_t damage = 0; damage < damages.size(); ++damage) {
     SCOPED_TRACE(damages[damage].substr(0, 20));
