@@ -1,9 +1,9 @@
 #include <chrono>
-#include <random>
 
 #include "app/command_line.h"
 #include "app/types.h"
 #include "engine/core/application.h"
+#include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
@@ -29,7 +29,7 @@ engine::EngineOptions ReadOptions(CommandLine& commandLine) {
   engine::EngineOptions options{
       .ContentDirs = TakeContentFolders(commandLine),
       .RegisterTypes = RegisterTypes,
-      .Seed = std::random_device()(),
+      .Seed = engine::SystemRandom(),
       .UtcAtStart = std::chrono::system_clock::now(),
       .UtcOffset = engine::LocalUtcOffset(),
   };

@@ -1,11 +1,13 @@
 #include "mechanic/types.h"
 
 #include "engine/content/registry.h"
+#include "engine/storage/preferences.h"
 #include "mechanic/resources/billboards.h"
 #include "mechanic/resources/counters.h"
 #include "mechanic/resources/inventory_settings.h"
 #include "mechanic/resources/money_rule.h"
 #include "mechanic/resources/snapping.h"
+#include "mechanic/saveload/save_loader.h"
 #include "mechanic/transfer/sources.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/store.h"
@@ -40,6 +42,9 @@ void RegisterMechanicTypes(engine::TypeRegistry& types) {
   // Upgrades and their stores.
   types.AddAll<UpgradesConfig, UpgradesStoreComponent, UpgradesScreenTagComponent, UpgradeButtonComponent,
                CloseScreenButtonComponent, CloseScreenOutsideScreenComponent>();
+
+  // The save, which must be readable before anything reads from it.
+  engine::AddPreferenceCheck(IdleGameSaveLoader::Check);
 }
 
 }  // namespace mechanic

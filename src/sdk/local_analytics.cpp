@@ -16,7 +16,6 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
-#include "engine/storage/save_folder.h"
 
 namespace sdk {
 namespace {
@@ -105,8 +104,11 @@ void LocalAnalytics::Flush() {
   std::ofstream file(_folder / kFileName, std::ios::binary | std::ios::app);
   file << std::exchange(_pending, {}) << std::flush;
   const bool wasFailing = std::exchange(_isFailing, !file);
-  if (_isFailing && !wasFailing)
-    engine::Saves().ReportWriteFailure((_folder / kFileName).string() + " cannot be written");
+  // Its own report: a failure to save progress must not hide behind it, nor it behind one.
+  if (_isFailing && !wasFailing) {
+    engine::LogError("Analytics events cannot be written to {}, and are dropped until they can.",
+                     (_folder / kFileName).string());
+  }
 }
 
 void LocalAnalytics::Record(const Node& event) {

@@ -13,7 +13,7 @@ using namespace testing;
 
 class UnwritableSaveTest : public GameTest {
  protected:
-  // The store, the session statistics and the analytics events all fail to be written.
+  // The store, the session statistics and the analytics events all fail to be written, each reported once.
   void ExpectOneReportAndPlayGoingOn() {
     Play();
     for (int save = 0; save < 3; ++save) {
@@ -24,7 +24,11 @@ class UnwritableSaveTest : public GameTest {
     EXPECT_EQ(Count<shell::GamePlayState>(), 1);
     EXPECT_FALSE(engine::App().ExitStatus());
     Quit();
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr(options.SaveDir.string()))));
+    // Each for itself, so that none hides a failure to save progress.
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(
+                    HasSubstr("session statistics cannot be saved"), HasSubstr("Analytics events cannot be written"),
+                    AllOf(HasSubstr("Progress cannot be saved"), HasSubstr(options.SaveDir.string()))));
     EXPECT_THAT(TakeLog(engine::LogLevel::Warning), IsEmpty());
   }
 };

@@ -71,15 +71,16 @@ class FuzzTest : public EngineTest {
   }
 
   // A game that can't start must have said why.
-  bool PlayAWhile() {
+  bool Plays() {
     Quit();
-    const bool hasPlayed = Survives<std::runtime_error>([&] {
+    return Survives<std::runtime_error>([&] {
       playtest::Driver driver(options, 30);
       playtest::StartRound(driver);
       playtest::RunMonkey(driver, 5);
     });
-    return hasPlayed && TakeErrors().empty();
   }
+
+  bool PlayAWhile() { return Plays() && TakeErrors().empty(); }
 
   Random random{SoakSeed()};
   Mutator mutator{random.Next()};
@@ -133,7 +134,9 @@ TEST_F(FuzzTest, ASavedGameThroughARealStart) {
     }
     SavePreferences(options.SaveDir, values);
     SavePreferences(options.SaveDir.parent_path() / "input", values);
-    return PlayAWhile();
+    // Damage may cost the progress of the file, but never the game.
+    EXPECT_TRUE(Plays()) << "the save locked the player out";
+    return TakeErrors().empty();
   });
 }
 

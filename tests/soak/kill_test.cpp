@@ -317,7 +317,7 @@ class Life {
     const Possessions now = Possessions::Now();
     const std::string upgrades = ToJson(IdleGameSaveLoader::GetCurrentUpgradeLevels());
     const bool hasArrived = Eventually([&] {
-      const PreferenceValues saved = LoadPreferences(App().SaveDir);
+      const PreferenceValues saved = LoadPreferences(App().SaveDir).Values;
       return (now.Level == 0 || isSaved(saved, levelKey, now.Level)) &&
              isSaved(saved, mechanic::SavePaths::CurrentUpgradeLevelsKey(), upgrades);
     });

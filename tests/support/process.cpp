@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <system_error>
@@ -27,9 +28,24 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+// The group too, or the owner's group would decide for files of the superuser.
+WithoutPrivileges::WithoutPrivileges() : _user(geteuid()), _group(getegid()) {
+  constexpr uid_t kNobody = 65534;
+  if (_user != 0) return;
+  if (setegid(kNobody) != 0 || seteuid(kNobody) != 0)
+    throw std::system_error(errno, std::generic_category(), "seteuid");
+}
+
+WithoutPrivileges::~WithoutPrivileges() {
+  if (geteuid() != _user) static_cast<void>(seteuid(_user));
+  if (getegid() != _group) static_cast<void>(setegid(_group));
+}
+
 Process::Process(std::vector<std::string> command, std::string_view input) {
   const std::filesystem::path& folder = _folder.Path();
   WriteFile(folder / "input", input);
+  // So that a program started WithoutPrivileges can still be given its input and write its output.
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (folder / "input").c_str(), O_RDONLY, 0);

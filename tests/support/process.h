@@ -22,6 +22,20 @@ std::string FixtureDir(std::string_view name);
 // Polls in real time, with a limit generous enough for a busy machine. False if the condition never held.
 bool Eventually(const std::function<bool()>& condition);
 
+// While it lives, files are opened as an ordinary user opens them, by a test that runs as the superuser too, so that
+// their permissions are obeyed. The folders above a file must let others through for it to be reached.
+class WithoutPrivileges {
+ public:
+  WithoutPrivileges();
+  WithoutPrivileges(const WithoutPrivileges&) = delete;
+  WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
+  ~WithoutPrivileges();
+
+ private:
+  uid_t _user;
+  gid_t _group;
+};
+
 class Process {
  public:
   // `command` starts with the program, which is looked for on the path. `input` is its standard input.

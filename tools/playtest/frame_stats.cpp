@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <string>
 
 namespace playtest {
 
@@ -14,6 +15,14 @@ double ResidentMegabytes() {
   double residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+  }
+  return 0;
 }
 
 double Timings::Now() const {
@@ -37,9 +46,13 @@ Json Timings::Summary() const {
 
 Json FrameStats::Report() const {
   const auto ifDrawn = [this](int count) { return DrawCalls > 0 ? Json(count) : Json(nullptr); };
-  return {{"frames", Update.Count()},        {"updateMs", Update.Summary()},
-          {"renderMs", Render.Summary()},    {"drawCalls", ifDrawn(DrawCalls)},
-          {"triangles", ifDrawn(Triangles)}, {"memoryMB", Rounded(ResidentMegabytes())}};
+  return {{"frames", Update.Count()},
+          {"updateMs", Update.Summary()},
+          {"renderMs", Render.Summary()},
+          {"drawCalls", ifDrawn(DrawCalls)},
+          {"triangles", ifDrawn(Triangles)},
+          {"memoryMB", Rounded(ResidentMegabytes())},
+          {"peakMemoryMB", Rounded(PeakMegabytes())}};
 }
 
 }  // namespace playtest

@@ -35,6 +35,8 @@ class Timings {
 };
 
 double ResidentMegabytes();
+// The most that the process has held at once, since it started.
+double PeakMegabytes();
 
 struct FrameStats {
   Timings Update;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "frame/scene_containers.h"
 #include "mechanic/saveload/save_loader.h"
@@ -25,10 +26,14 @@ void ReportPurchases(Json& state) {
   }
   state["unlocked"] = unlocked;
 
-  state["upgrades"] = Json::object();
+  // The ids are distinct and in order, so each is appended without the search of an ordered object, which would make
+  // a long stored list take minutes.
+  Json upgrades = Json::object();
+  auto& members = static_cast<Json::object_t::Container&>(upgrades.get_ref<Json::object_t&>());
   for (const auto& [id, level] : mechanic::IdleGameSaveLoader::GetCurrentUpgradeLevels().ToDictionary()) {
-    if (level > 0) state["upgrades"][std::to_string(id)] = level;
+    if (level > 0) members.emplace_back(std::to_string(id), level);
   }
+  state["upgrades"] = std::move(upgrades);
 }
 
 }  // namespace playtest

@@ -1,5 +1,10 @@
 #include "engine/core/random.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
+#include <random>
+
 namespace engine {
 
 // SplitMix64: every seed is as good as any other, which suits forks and the small seeds written in content.
@@ -30,6 +35,21 @@ Vec3 Random::OnUnitSphere() {
   const float height = Range(-1.0F, 1.0F);
   const float radius = std::sqrt(1 - height * height);
   return {radius * std::cos(angle), height, radius * std::sin(angle)};
+}
+
+uint64_t SystemRandom() {
+  uint64_t bits = 0;
+  auto* const bytes = reinterpret_cast<unsigned char*>(&bits);
+  for (size_t taken = 0; taken < sizeof bits;) {
+    const ssize_t count = getrandom(bytes + taken, sizeof bits - taken, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {  // a kernel too old for the call: the library has its own way to the same source
+      std::random_device source;
+      return uint64_t{source()} << 32U | source();
+    }
+    taken += static_cast<size_t>(count);
+  }
+  return bits;
 }
 
 }  // namespace engine

@@ -29,4 +29,8 @@ class Random {
 // The shared generator, seeded by the engine. Main thread only.
 inline Random& Rng() { return Global<Random>(); }
 
+// Bits from the operating system's own source, for what must differ from one install to the next, such as an id or a
+// seed. No seed repeats them, and they leave the shared generator as it was.
+uint64_t SystemRandom();
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMaxFileSize = size_t{16} << 20;  // bytes
+constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that damages its own saves
 
 [[noreturn]] void ThrowError(const std::filesystem::path& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), path.string());
@@ -48,20 +50,43 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit) {
   const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file.IsOpen()) ThrowError(path);
 
   std::string bytes;
+  // The size is only a first guess: a device or a pipe tells none, and a file may grow while it is read.
+  struct stat status {};
+  if (fstat(file.Number(), &status) == 0 && status.st_size > 0) {
+    if (static_cast<uintmax_t>(status.st_size) > sizeLimit) ThrowError(path, EFBIG);
+    bytes.reserve(static_cast<size_t>(status.st_size));
+  }
   std::array<char, 16384> block{};
   while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) ThrowError(path);
+    if (bytes.size() + static_cast<size_t>(count) > sizeLimit) ThrowError(path, EFBIG);
     bytes.append(block.data(), static_cast<size_t>(count));
-    if (bytes.size() > kMaxFileSize) ThrowError(path, EFBIG);
   }
   return bytes;
+}
+
+bool IsRefused(const std::system_error& error) {
+  return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
+  for (int copy = 1; copy <= kMostKeptAside; ++copy) {
+    const std::filesystem::path aside = path.string() + (copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy));
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(aside, error).type();
+    if (type == std::filesystem::file_type::none) return std::nullopt;  // can't tell whether it is free
+    if (type != std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+  }
+  return std::nullopt;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,

@@ -8,9 +8,19 @@
 
 namespace engine {
 
-// The bytes of a file, or nothing if there is no such file. Throws std::system_error if it can't be read or is far
-// larger than any save or content.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Far larger than any content file; a reader of saves names a limit fit for its own kind of file.
+inline constexpr size_t kMaxFileSize = size_t{16} << 20;  // bytes
+
+// The bytes of a file, or nothing if there is no such file. Throws std::system_error if it can't be read or is larger
+// than `sizeLimit` (EFBIG), having taken no more memory than that.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit = kMaxFileSize);
+
+// The file could not be opened for want of permission, which is no sign of damage.
+bool IsRefused(const std::system_error& error);
+
+// Moves a saved file that can't be used out of the way, to the first of `.damaged`, `.damaged-2`, `.damaged-3` ... that
+// is free, so that no later damage replaces what an earlier one kept. Gives the new path, or nothing if it couldn't.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
 // Writes a temporary file, syncs it and renames it over `path`, creating the folder if need be. The file it replaces is
 // kept as `backup`, if one is named. Throws std::system_error, leaving `path` as it was.

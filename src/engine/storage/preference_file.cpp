@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/content/reading.h"
 #include "engine/core/log.h"
@@ -35,25 +36,60 @@ std::string WriteValue(float value) {
 
 std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
-// Gives nothing for a file that is missing or damaged.
-std::optional<PreferenceValues> TryLoad(const std::filesystem::path& path) {
+// Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
+// store takes up to some thirty times its size.
+constexpr size_t kMaxFileSize = size_t{384} << 10;  // bytes
+
+// Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
+// proportion to its members, not to the elements of some huge list.
+void RequireFlat(std::string_view text) {
+  bool isInString = false;
+  int brackets = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char next = text[at];
+    if (isInString && next == '\\') {
+      ++at;  // and the character it escapes
+    } else if (next == '"') {
+      isInString = !isInString;
+    } else if (!isInString && (next == '{' || next == '[') && ++brackets > 1) {
+      throw ContentError({}, "it is not a flat JSON object");
+    }
+  }
+}
+
+struct Attempt {
+  std::optional<PreferenceValues> Values;  // nothing if the file is missing or can't be used
+  bool IsBlocking = false;                 // the file is still in place, and a write would replace it unread
+};
+
+Attempt SetAside(const std::filesystem::path& path, std::string_view cause) {
+  const std::optional<std::filesystem::path> aside = KeepAside(path);
+  LogError("{} is damaged ({}) and is {}.", path.string(), cause,
+           aside ? "kept aside as " + aside->filename().string() : std::string("left in place; nothing is saved"));
+  return {.IsBlocking = !aside};
+}
+
+Attempt TryLoad(const std::filesystem::path& path, const PreferenceCheck& check) {
   try {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) return std::nullopt;
-    return ParsePreferences(*text);
+    const std::optional<std::string> text = ReadWholeFile(path, kMaxFileSize);
+    if (!text) return {};
+    PreferenceValues values = ParsePreferences(*text);
+    if (check) check(values);
+    return {.Values = std::move(values)};
+  } catch (const std::system_error& error) {
+    if (!IsRefused(error)) return SetAside(path, error.what());
+    LogError("{} may not be read ({}). It is left as it is, and progress is not saved in this run.", path.string(),
+             error.code().message());
+    return {.IsBlocking = true};
   } catch (const std::runtime_error& error) {
-    const std::filesystem::path aside = path.string() + ".damaged";
-    std::error_code notMoved;
-    std::filesystem::rename(path, aside, notMoved);
-    LogError("{} is damaged ({}) and is {}.", path.string(), error.what(),
-             notMoved ? "ignored" : "kept aside as " + aside.filename().string());
-    return std::nullopt;
+    return SetAside(path, error.what());
   }
 }
 
 }  // namespace
 
 PreferenceValues ParsePreferences(std::string_view text) {
+  RequireFlat(text);
   const Node document = ParseJson(text);
   if (!document.IsMap()) document.Fail("it is not a JSON object");
 
@@ -68,13 +104,14 @@ PreferenceValues ParsePreferences(std::string_view text) {
   return values;
 }
 
-PreferenceValues LoadPreferences(const std::filesystem::path& folder) {
-  if (auto values = TryLoad(folder / kFileName)) return *values;
-  if (auto values = TryLoad(folder / kBackupName)) {
-    LogWarning("Progress was restored from {}.", (folder / kBackupName).string());
-    return *values;
-  }
-  return {};
+LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceCheck& check) {
+  Attempt file = TryLoad(folder / kFileName, check);
+  if (file.Values) return {.Values = std::move(*file.Values)};
+  Attempt backup = TryLoad(folder / kBackupName, check);
+  const bool isWritable = !file.IsBlocking && !backup.IsBlocking;
+  if (!backup.Values) return {.IsWritable = isWritable};
+  LogWarning("Progress was restored from {}.", (folder / kBackupName).string());
+  return {.Values = std::move(*backup.Values), .IsWritable = isWritable};
 }
 
 void SavePreferences(const std::filesystem::path& folder, const PreferenceValues& values) {

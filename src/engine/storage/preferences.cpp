@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -11,9 +12,17 @@
 namespace engine {
 namespace {
 
+struct PreferenceChecks {
+  std::vector<PreferenceCheck> Checks;
+
+  void Run(const PreferenceValues& values) const {
+    for (const PreferenceCheck& check : Checks) check(values);
+  }
+};
+
 // Globals end after the scenes, so the last save includes what objects store as they are destroyed.
 struct EnginePreferences {
-  PreferenceStore Store{Saves()};
+  PreferenceStore Store{Saves(), [](const PreferenceValues& values) { Global<PreferenceChecks>().Run(values); }};
   Subscription Stepping = Phases().EndOfFrame.Subscribe([this] { Store.EndFrame(); });
   Subscription Suspending = App().Suspending.Subscribe([this] { Store.FlushAndWait(); });
 
@@ -22,10 +31,12 @@ struct EnginePreferences {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(SaveFolder& folder)
-    : _folder(folder),
-      _values(LoadPreferences(folder.Path())),
-      _writer(std::make_unique<PreferenceWriter>(folder.Path())) {}
+PreferenceStore::PreferenceStore(SaveFolder& folder, const PreferenceCheck& check)
+    : _folder(folder), _writer(std::make_unique<PreferenceWriter>(folder.Path())) {
+  LoadedPreferences loaded = LoadPreferences(folder.Path(), check);
+  _values = std::move(loaded.Values);
+  _isWritable = loaded.IsWritable;
+}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -70,6 +81,7 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
 
 void PreferenceStore::EndFrame() {
   ReportWrites();
+  if (!_isWritable) return;
   if (std::exchange(_isFlushRequested, false) && std::exchange(_hasUnsavedChanges, false)) _writer->Submit(_values);
 }
 
@@ -90,5 +102,10 @@ void PreferenceStore::ReportWrites() {
 }
 
 PreferenceStore& Preferences() { return Global<EnginePreferences>().Store; }
+
+void AddPreferenceCheck(PreferenceCheck check) {
+  Require(FindGlobal<EnginePreferences>() == nullptr, "a check of the preference store comes too late");
+  Global<PreferenceChecks>().Checks.push_back(std::move(check));
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ class SaveFolder;
 // Main thread only. A key that is absent, or holds a value of another type, reads as the fallback.
 class PreferenceStore {
  public:
-  explicit PreferenceStore(SaveFolder& folder);
+  // Loads what is in the folder, trying the file and then its backup under `check`.
+  explicit PreferenceStore(SaveFolder& folder, const PreferenceCheck& check = {});
   ~PreferenceStore();
 
   bool HasKey(std::string_view key) const;
@@ -45,11 +46,17 @@ class PreferenceStore {
   SaveFolder& _folder;
   PreferenceValues _values;
   std::unique_ptr<PreferenceWriter> _writer;
+  bool _isWritable = true;  // false while a file of the folder that could not be read would be replaced
   bool _isFlushRequested = false;
   bool _hasUnsavedChanges = false;
 };
 
 // The store of the running engine. It is also saved when the game quits or goes to the background.
 PreferenceStore& Preferences();
+
+// For the folders of the game, as they register their types: a reader of stored values that are outside input, which
+// throws for a value it can't use. The engine's store runs every such check on the file it loads, before anything has
+// read from it, so that a file with such a value is kept aside and its backup tried.
+void AddPreferenceCheck(PreferenceCheck check);
 
 }  // namespace engine

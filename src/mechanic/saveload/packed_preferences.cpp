@@ -15,7 +15,7 @@ using ArrayType = PackedPreferences::ArrayType;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kIntSize = 4;
 constexpr size_t kBoolHeaderSize = 1 + kIntSize;
-constexpr int kMaxBoolCount = 1'000'000;  // a larger count is damage, not a reason to allocate
+constexpr int kMaxBoolCount = 1 << 16;  // a larger count is damage, not a reason to allocate or to grow the store
 
 std::string ToBase64(const Bytes& bytes) {
   std::string text;
@@ -66,17 +66,26 @@ bool Store(std::string_view key, const Bytes& bytes) {
   }
 }
 
-// Logs what is wrong with the layout, the length first.
-bool CheckLayout(std::string_view key, const Bytes& bytes, bool isLengthSound, ArrayType type, const char* typeName) {
+// Logs what is wrong with the layout, the length first, unless it is only being checked.
+bool CheckLayout(std::string_view key, const Bytes& bytes, bool isLengthSound, ArrayType type, const char* typeName,
+                 bool isLogged = true) {
   if (!isLengthSound) {
-    engine::LogError("Corrupt preference file for {}", key);
+    if (isLogged) engine::LogError("Corrupt preference file for {}", key);
     return false;
   }
   if (bytes[0] != static_cast<uint8_t>(type)) {
-    engine::LogError("{} is not a {} array", key, typeName);
+    if (isLogged) engine::LogError("{} is not a {} array", key, typeName);
     return false;
   }
   return true;
+}
+
+// The number of flags of a bool array, or nothing if its layout is wrong.
+std::optional<int> BoolCount(std::string_view key, const Bytes& bytes, bool isLogged) {
+  if (!CheckLayout(key, bytes, bytes.size() >= kBoolHeaderSize, ArrayType::Bool, "boolean", isLogged)) return {};
+  const int count = IntAt(bytes, 1);
+  if (count < 0 || count > kMaxBoolCount) throw std::runtime_error(fmt::format("{} claims {} flags", key, count));
+  return count;
 }
 
 }  // namespace
@@ -112,15 +121,20 @@ std::vector<int> PackedPreferences::GetIntArray(std::string_view key, int defaul
 std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
   if (!engine::Preferences().HasKey(key)) return {};
   const Bytes bytes = FromBase64(engine::Preferences().GetString(key));
-  if (!CheckLayout(key, bytes, bytes.size() >= kBoolHeaderSize, ArrayType::Bool, "boolean")) return {};
-  const int count = IntAt(bytes, 1);
-  if (count < 0 || count > kMaxBoolCount) throw std::runtime_error(fmt::format("{} claims {} flags", key, count));
+  const std::optional<int> count = BoolCount(key, bytes, true);
+  if (!count) return {};
 
-  std::vector<bool> values(count);
+  std::vector<bool> values(*count);
   for (size_t i = 0; i < values.size() && kBoolHeaderSize + i / 8 < bytes.size(); ++i) {
     values[i] = (bytes[kBoolHeaderSize + i / 8] >> i % 8 & 1U) != 0;
   }
   return values;
+}
+
+void PackedPreferences::CheckIntArray(std::string_view /*key*/, std::string_view text) { FromBase64(text); }
+
+void PackedPreferences::CheckBoolArray(std::string_view key, std::string_view text) {
+  BoolCount(key, FromBase64(text), false);
 }
 
 }  // namespace mechanic

@@ -22,6 +22,10 @@ struct PackedPreferences {
   // The wrong layout is logged and reads as empty. Text that is not Base64, and an impossible count, throw.
   static std::vector<int> GetIntArray(std::string_view key, int defaultValue, int defaultSize);
   static std::vector<bool> GetBoolArray(std::string_view key);
+
+  // Throw what the getters would throw for a stored text, and log nothing.
+  static void CheckIntArray(std::string_view key, std::string_view text);
+  static void CheckBoolArray(std::string_view key, std::string_view text);
 };
 
 struct DataExtensions {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <variant>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -50,6 +52,18 @@ void ReadState(int unlockableCount) {
   state.TutorialFlags = PackedPreferences::GetBoolArray(SavePaths::TutorialFlagsKey());
 }
 
+// The text of a stored string, and an empty one for a key that holds anything else, as the store's getter reads it.
+std::string_view TextOf(const engine::PreferenceValues& values, const std::string& key) {
+  const auto entry = values.find(key);
+  const std::string* text = entry != values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
+  return text != nullptr ? std::string_view(*text) : std::string_view();
+}
+
+void ReportCorruption(const std::exception& error) {
+  engine::LogInfo("{}", error.what());
+  engine::LogError("Save file is corrupted");
+}
+
 ResourceCounters Zip(const std::vector<int>& types, const std::vector<int>& amounts) {
   ResourceCounters counters;
   for (size_t i = 0; i < std::min(types.size(), amounts.size()); ++i) {
@@ -86,12 +100,26 @@ void IdleGameSaveLoader::Load(const UnlockablesConfig& unlockablesConfig) {
   try {
     ReadState(static_cast<int>(unlockablesConfig.unlockableParameters.size()));
   } catch (const std::exception& error) {
-    engine::LogInfo("{}", error.what());
-    engine::LogError("Save file is corrupted");
+    ReportCorruption(error);
     throw;
   }
   SetIsLoaded(true);
   engine::LogInfo("Game load success");
+}
+
+void IdleGameSaveLoader::Check(const engine::PreferenceValues& values) {
+  try {
+    const std::string costs = SavePaths::UnlockablesRemainingCostsKey();
+    if (values.contains(costs)) PackedPreferences::CheckIntArray(costs, TextOf(values, costs));
+    ForEachRecord([&]<class Record>(const std::string& key, const Record& /*state*/) {
+      static_cast<void>(DataExtensions::ToDeserialized<Record>(TextOf(values, key)));
+    });
+    const std::string flags = SavePaths::TutorialFlagsKey();
+    if (values.contains(flags)) PackedPreferences::CheckBoolArray(flags, TextOf(values, flags));
+  } catch (const std::exception& error) {
+    ReportCorruption(error);
+    throw std::runtime_error(fmt::format("a value of the saved game can't be read: {}", error.what()));
+  }
 }
 
 void IdleGameSaveLoader::Save(bool /*isForceSave*/) {

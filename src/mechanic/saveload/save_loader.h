@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/preference_file.h"
 #include "mechanic/saveload/serializable_dictionary.h"
 
 namespace mechanic {
@@ -21,6 +22,9 @@ struct IdleGameSaveLoader {
 
   // Reads once in a run. If a value can't be decoded it logs "Save file is corrupted" and throws.
   static void Load(const UnlockablesConfig& unlockablesConfig);
+  // Decodes the values as Load would, without keeping them, and fails as it would. The preference store runs this on
+  // the file it loads, so that a file that Load could not read is kept aside and its backup tried.
+  static void Check(const engine::PreferenceValues& values);
 
   // Writes every key and flushes. Does nothing unless the state was loaded, lest it overwrite what was not read.
   static void Save(bool isForceSave);

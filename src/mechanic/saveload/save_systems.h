@@ -10,7 +10,8 @@
 
 namespace mechanic {
 
-// A save that can't be read stops the game, with exit status 1, and is left as it is.
+// The store has set aside a save that can't be read before this runs (IdleGameSaveLoader::Check), so a load fails
+// only on values put into the store since; that stops the game, with exit status 1, and leaves them as they are.
 class LoadAndInitIdleGame final : public ecs::InitSystem {
  public:
   LoadAndInitIdleGame(engine::Ref<UnlockablesConfig> unlockablesConfig, engine::Ref<UpgradesConfig> upgradesConfig,

@@ -89,6 +89,9 @@ class Parser {
     const std::size_t length = Count();
     array.ElementType = Code<NrbfPrimitive>();
     const std::size_t elementSize = SizeOf(array.ElementType);
+    // Each element takes a value of eight bytes here, so what the array claims must be there before room is made.
+    if (length > _rest.size() / elementSize) throw NrbfError("an array is longer than the stream");
+    array.Values.reserve(length);
     for (std::size_t i = 0; i < length; ++i) array.Values.push_back(Unsigned(elementSize));
     return array;
   }

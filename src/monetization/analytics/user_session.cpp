@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -12,14 +14,17 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
-#include "engine/storage/save_folder.h"
 #include "monetization/analytics/analytics_facade.h"
 
 namespace monetization {
 namespace {
 
+// Well above any real record, which grows by eight bytes for each day with a launch.
+constexpr size_t kMaxFileSize = size_t{64} << 10;  // bytes
+
 struct SessionState {
   std::optional<UserSessionStatsData> StatsData;
+  bool IsWritable = true;  // false if the file could not be read and is still in place
 };
 
 DateTime ToDateTime(engine::Clock::TimePoint reading, DateTimeKind kind) {
@@ -28,9 +33,14 @@ DateTime ToDateTime(engine::Clock::TimePoint reading, DateTimeKind kind) {
 
 DateTime Today() { return ToDateTime(engine::Time().UtcNow(), DateTimeKind::Utc).Midnight(); }
 
+// From the system's randomness: the game's own stream would give two installs of one seed the same id, and would
+// play differently depending on whether an id was drawn.
 Guid RandomGuid() {
   Guid guid;
-  for (std::uint8_t& byte : guid.Bytes) byte = static_cast<std::uint8_t>(engine::Rng().Next());
+  for (std::size_t at = 0; at < guid.Bytes.size(); at += sizeof(std::uint64_t)) {
+    const std::uint64_t bits = engine::SystemRandom();
+    std::memcpy(&guid.Bytes[at], &bits, sizeof bits);
+  }
   guid.Bytes[6] = (guid.Bytes[6] & 0x0FU) | 0x40U;  // version 4: random
   guid.Bytes[8] = (guid.Bytes[8] & 0x3FU) | 0x80U;  // the standard variant
   return guid;
@@ -69,19 +79,39 @@ UserSessionStatsData UserSessionStatsTracker::GetStatsData(const std::filesystem
 std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     const std::filesystem::path& saveFilePath) {
   try {
-    const std::optional<std::string> file = engine::ReadWholeFile(saveFilePath);
+    const std::optional<std::string> file = engine::ReadWholeFile(saveFilePath, kMaxFileSize);
     if (!file) return std::nullopt;
     return DecodeSessionStats(std::vector<std::uint8_t>(file->begin(), file->end()));
+  } catch (const std::system_error& failure) {
+    if (!engine::IsRefused(failure)) return KeepAside(saveFilePath, failure.what());
+    engine::LogError("The session statistics in {} may not be read ({}). They are left as they are.",
+                     saveFilePath.string(), failure.code().message());
+    engine::Global<SessionState>().IsWritable = false;
   } catch (const std::runtime_error& failure) {
-    engine::LogError("The session statistics in {} could not be read: {}", saveFilePath.string(), failure.what());
-    return std::nullopt;
+    return KeepAside(saveFilePath, failure.what());
   }
+  return std::nullopt;
 }
 
-// The save folder reports a failed write, and the start-up goes on.
+std::optional<UserSessionStatsData> UserSessionStatsTracker::KeepAside(const std::filesystem::path& saveFilePath,
+                                                                       std::string_view failure) {
+  const std::optional<std::filesystem::path> aside = engine::KeepAside(saveFilePath);
+  engine::LogError("The session statistics in {} could not be read ({}), and are {}.", saveFilePath.string(), failure,
+                   aside ? "kept aside as " + aside->filename().string() : std::string("left as they are"));
+  engine::Global<SessionState>().IsWritable = aside.has_value();
+  return std::nullopt;
+}
+
+// Not being able to count a launch is no reason to stop the start, nor a failure to save progress.
 void UserSessionStatsTracker::SaveStatsData(const Record& record) {
+  if (!engine::Global<SessionState>().IsWritable) return;
   const std::vector<std::uint8_t> bytes = EncodeSessionStats(record);
-  engine::Saves().Write(SaveFileName, std::string(bytes.begin(), bytes.end()));
+  const std::filesystem::path path = GetSaveFilePath(SaveFileName);
+  try {
+    engine::WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()));
+  } catch (const std::system_error& failure) {
+    engine::LogError("The session statistics cannot be saved ({}). This launch will not be counted.", failure.what());
+  }
 }
 
 void UserSessionStatsTracker::RegisterAppStart(Record& record) {

@@ -16,7 +16,8 @@ class UserSessionStatsTracker {
   // Counts this launch, submits the app-start event and saves the record. The start-up calls it once.
   static void SubmitAppStartedEvent();
 
-  // Read on first use. A file that is missing gives a fresh record, and so, with a logged error, does a damaged one.
+  // Read on first use. A file that is missing gives a fresh record, and so, with a logged error, does a damaged one,
+  // which is kept aside. A file that may not be read is left as it is, and not written in this run.
   static monetization::UserSessionStatsData& UserSessionStatsData();
 
   static bool IsDayZero();
@@ -27,6 +28,7 @@ class UserSessionStatsTracker {
   static std::filesystem::path GetSaveFilePath(std::string_view saveFileName);
   static Record GetStatsData(const std::filesystem::path& saveFilePath);
   static std::optional<Record> TryLoadSaveData(const std::filesystem::path& saveFilePath);
+  static std::optional<Record> KeepAside(const std::filesystem::path& saveFilePath, std::string_view failure);
   static void SaveStatsData(const Record& record);
 
   static void RegisterAppStart(Record& record);

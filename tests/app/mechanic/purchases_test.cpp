@@ -205,20 +205,42 @@ TEST_F(SaveTest, StoredValuesThatMakeNoSenseAreTamed) {
   EXPECT_EQ(IdleGameSaveLoader::GetRemainingCost(2), -1);
 }
 
-TEST_F(SaveTest, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
-  Preferences().SetString(kPrefix + "inventories:", "{broken");
-  Preferences().SetString(kPrefix + "tutorial_flags_key", "AgMAAAAF");
-  Restart();
-  Start();
-  ASSERT_TRUE(RunUntil([] { return engine::App().ExitStatus() == 1; }));
-  IdleGameSaveLoader::Save(true);
+// One value that can't be read spoils its file: the file is kept aside, and the backup, checked alike, is played.
+TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
+  const std::pair<const char*, std::string> damages[] = {{"unlockables_remaining_costs", "AQ=A"},
+                                                         {"tutorial_flags_key", "Av////8=" /* -1 flags */},
+                                                         {"inventories:", "{broken"},
+                                                         {"hired_carrier", std::string(100, '[')}};
+  for (const auto& [key, damage] : damages) {
+    SCOPED_TRACE(key);
+    Quit();
+    std::filesystem::remove_all(options.SaveDir);
+    Restart();
+    Preferences().SetString(kPrefix + "current_upgrade_levels", R"({"items":[{"key":0,"value":2}]})");
+    Preferences().FlushAndWait();
+    Preferences().SetString(kPrefix + key, damage);
+    Preferences().FlushAndWait();
 
-  const std::vector<std::string> errors = TakeErrors();
-  EXPECT_THAT(errors, Contains("Save file is corrupted"));
-  EXPECT_THAT(errors, Contains(HasSubstr("preferences.json")));
-  Restart();
-  EXPECT_EQ(Preferences().GetString(kPrefix + "inventories:"), "{broken");
-  EXPECT_EQ(Preferences().GetString(kPrefix + "tutorial_flags_key"), "AgMAAAAF");
+    PlayInYard();
+    EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2);
+    EXPECT_FALSE(engine::App().ExitStatus());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains("Save file is corrupted"));
+    EXPECT_THAT(errors, Contains(HasSubstr("kept aside as preferences.json.damaged")));
+    const auto kept = engine::ParsePreferences(support::ReadFile(options.SaveDir / "preferences.json.damaged"));
+    EXPECT_EQ(std::get<std::string>(kept.at(kPrefix + key)), damage);
+  }
+
+  Preferences().SetString(kPrefix + "inventories:", "{broken");
+  Preferences().FlushAndWait();
+  Preferences().FlushAndWait();
+  std::filesystem::copy_file(options.SaveDir / "preferences.json", options.SaveDir / "preferences.json.backup",
+                             std::filesystem::copy_options::overwrite_existing);
+  PlayInYard();
+  EXPECT_TRUE(IdleGameSaveLoader::IsLoaded());
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 0) << "with no readable save, the game starts afresh";
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("kept aside as preferences.json.backup.damaged")));
+  EXPECT_TRUE(std::filesystem::exists(options.SaveDir / "preferences.json.damaged-2"));
 }
 
 }  // namespace

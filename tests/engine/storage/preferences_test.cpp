@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,8 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesOverAQuitWithNoFlush) {
   Preferences().SetFloat("whole", 3);
   Preferences().SetFloat("tenth", 0.1F);
   Preferences().SetString("text", "{\"дом\":\n1}");
+  Preferences().SetString("text ending in a backslash", "\\");
+  Preferences().SetString("the text after it", "[");
   EXPECT_THROW(Preferences().SetFloat("nan", NAN), std::logic_error);
   Restart();
 
@@ -44,6 +47,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesOverAQuitWithNoFlush) {
   EXPECT_EQ(Preferences().GetFloat("whole"), 3);
   EXPECT_EQ(Preferences().GetFloat("tenth"), 0.1F);
   EXPECT_EQ(Preferences().GetString("text"), "{\"дом\":\n1}");
+  EXPECT_EQ(Preferences().GetString("the text after it"), "[");
   EXPECT_EQ(Preferences().GetInt("whole", -1), -1);
   EXPECT_EQ(Preferences().GetString("absent", "fallback"), "fallback");
   EXPECT_FALSE(Preferences().HasKey("nan"));
@@ -73,16 +77,26 @@ TEST_F(PreferencesTest, GoingToTheBackgroundSavesWhatTheGameStoresOnItsWayThere)
 TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
   Save(1);
   Save(2);
-  const std::vector<std::string> damages = {
-      "", "{\"coins\": 2", "[1]", "{\"a\": {}}", "{\"a\": 4294967296}", "{\"a\": 1e300}", std::string(100'000, '[')};
-  for (const std::string& damage : damages) {
-    SCOPED_TRACE(damage.substr(0, 20));
+  const std::vector<std::string> damages = {"",
+                                            "{\"coins\": 2",
+                                            "[1]",
+                                            "{\"a\": {}}",
+                                            "{\"a\": \"\\\\\", \"b\": [1]}",
+                                            "{\"a\": 4294967296}",
+                                            "{\"a\": 1e300}",
+                                            std::string(100'000, '['),
+                                            "{\"a\": \"" + std::string(size_t{400} << 10, 'x') + "\"}"};
+  const auto keptAs = [](size_t damage) { return damage == 0 ? ".damaged" : fmt::format(".damaged-{}", damage + 1); };
+  for (size_t damage = 0; damage < damages.size(); ++damage) {
+    SCOPED_TRACE(damages[damage].substr(0, 20));
     Restart();
-    WriteFile(File(), damage);
+    WriteFile(File(), damages[damage]);
     EXPECT_EQ(Preferences().GetInt("coins"), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.damaged")));
-    EXPECT_EQ(ReadFile(File(".damaged")), damage);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json" + keptAs(damage))));
     Save(3);  // must not turn the damaged file into the backup
+  }
+  for (size_t damage = 0; damage < damages.size(); ++damage) {
+    EXPECT_EQ(ReadFile(File(keptAs(damage))), damages[damage]) << "a later damage replaced an earlier one";
   }
 
   Restart();
@@ -90,6 +104,54 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
   WriteFile(File(".backup"), "?");
   EXPECT_FALSE(Preferences().HasKey("coins"));
   EXPECT_THAT(TakeErrors(), SizeIs(2));
+  EXPECT_EQ(ReadFile(File(".backup.damaged")), "?");
+}
+
+TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPassTheSameCheck) {
+  const auto addCheck = [] {
+    AddPreferenceCheck([](const PreferenceValues& values) {
+      if (values.contains("bad")) throw std::runtime_error("bad is bad");
+    });
+  };
+  Save(1);
+  Preferences().SetInt("bad", 1);
+  Save(2);
+  Restart();
+  addCheck();
+  EXPECT_EQ(Preferences().GetInt("coins"), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("bad is bad"), HasSubstr("kept aside"))));
+  EXPECT_THAT(ParsePreferences(ReadFile(File(".damaged"))), Contains(Key("bad")));
+
+  Preferences().SetInt("bad", 1);
+  Save(3);
+  Save(4);
+  Restart();
+  addCheck();
+  EXPECT_FALSE(Preferences().HasKey("coins"));
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  EXPECT_THROW(AddPreferenceCheck({}), std::logic_error) << "the store has been read without it";
+}
+
+TEST_F(PreferencesTest, AStoreThatMayNotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  Save(1);
+  Save(2);
+  using std::filesystem::perms;
+  for (const auto& path : {options.SaveDir.parent_path(), options.SaveDir, File(".backup")}) {
+    permissions(path, perms::others_read | perms::others_exec, std::filesystem::perm_options::add);
+  }
+  permissions(File(), perms::none);
+  for (int start = 0; start < 2; ++start) {
+    const WithoutPrivileges ordinaryUser;
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("coins"), 1) << "the backup is the progress that can be read";
+    Save(5);
+    Quit();
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not be read"), HasSubstr("may not be read")));
+  permissions(File(), perms::owner_read);
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 2}}));
+  EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))), (PreferenceValues{{"coins", 1}}));
+  EXPECT_FALSE(exists(File(".damaged")));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLeavesTheLastGoodFileAndIsTriedAgain) {

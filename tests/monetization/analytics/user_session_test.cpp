@@ -3,7 +3,10 @@
 #include <chrono>
 
 #include "../monetization_test.h"
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
 #include "monetization/analytics/nrbf.h"
+#include "support/process.h"
 
 namespace monetization {
 namespace {
@@ -149,18 +152,64 @@ TEST_F(UserSession, DaysInGameIsNotNegativeWhenTheLocalDateIsAhead) {
               IsSupersetOf({"design,id:app_start:reg_day:2024.03.08", "design,id:app_start:days_in_game,value:0"}));
 }
 
-TEST_F(UserSession, ADamagedFileIsLoggedAndReplacedByAFreshRecord) {
-  support::WriteFile(options.SaveDir / "ovtusst", Stream{}.Bytes().substr(0, 300));
-  Launch(9, 12h);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ovtusst")));
-  EXPECT_EQ(Saved().AppLaunches, 1);
-  EXPECT_NE(Saved().UserID, RecordOfStream().UserID);
+TEST_F(UserSession, ADamagedOrOversizedFileIsKeptAsideAndReplacedByAFreshRecord) {
+  const std::string damages[] = {Stream{}.Bytes().substr(0, 300),
+                                 Stream{}.Bytes() + std::string(size_t{1} << 20, '\0')};
+  for (size_t damage = 0; damage < std::size(damages); ++damage) {
+    support::WriteFile(options.SaveDir / "ovtusst", damages[damage]);
+    Launch(9, 12h);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ovtusst")));
+    EXPECT_EQ(Saved().AppLaunches, 1);
+    EXPECT_NE(Saved().UserID, RecordOfStream().UserID);
+  }
+  EXPECT_EQ(support::ReadFile(options.SaveDir / "ovtusst.damaged"), damages[0]);
+  EXPECT_EQ(support::ReadFile(options.SaveDir / "ovtusst.damaged-2"), damages[1]);
 }
 
-TEST_F(UserSession, AFileThatCannotBeWrittenDoesNotStopTheStart) {
-  std::filesystem::create_directories(options.SaveDir / "ovtusst" / "in the way");
+TEST_F(UserSession, AFileThatMayNotBeReadIsLeftAsItIs) {
+  const std::filesystem::path file = options.SaveDir / "ovtusst";
+  support::WriteFile(file, Stream{}.Bytes());
+  using std::filesystem::perms;
+  for (const auto& path : {options.SaveDir.parent_path(), options.SaveDir}) {
+    permissions(path, perms::others_all, std::filesystem::perm_options::add);
+  }
+  permissions(file, perms::none);
+  {
+    const support::WithoutPrivileges ordinaryUser;
+    EXPECT_THAT(Launch(9, 12h), Contains("design,id:app_start:session_count,value:1"));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not be read")));
+  permissions(file, perms::owner_read);
+  EXPECT_EQ(Saved(), RecordOfStream());
+}
+
+TEST_F(UserSession, AFailedWriteIsReportedAsItsOwnAndHidesNoFailureToSaveProgress) {
+  std::filesystem::create_symlink("/dev/full", options.SaveDir / "ovtusst.tmp");
   EXPECT_THAT(Launch(9, 12h), Contains("design,id:app_start:session_count,value:1"));
-  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("session statistics cannot be saved"), Not(HasSubstr("Progress")))));
+
+  std::filesystem::create_symlink("/dev/full", options.SaveDir / "preferences.json.tmp");
+  engine::Preferences().SetInt("coins", 1);
+  engine::Preferences().FlushAndWait();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
+}
+
+// The id comes from the system, never from the seeded stream, which must not care whether a file was there.
+TEST_F(UserSession, FirstStartsOfOneSeedGetDifferentIdsAndPlayTheSameWithOrWithoutAFile) {
+  std::vector<std::string> ids;
+  std::vector<std::uint64_t> draws;
+  for (int start = 0; start < 3; ++start) {
+    if (start < 2) std::filesystem::remove(options.SaveDir / "ovtusst");
+    Restart();
+    UserSessionStatsTracker::SubmitAppStartedEvent();
+    ids.push_back(Saved().UserID.ToString());
+    draws.push_back(engine::Rng().Next());
+  }
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_EQ(ids[1], ids[2]);
+  EXPECT_THAT(draws, Each(draws.front()));
+  EXPECT_THAT(ids, Each(MatchesRegex("........-....-4...-[89ab]...-............")));
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ CarrierType MinerOf(const Chain& chain) {
 
 bool IsWorthAnAd(ecs::Entity carrier, CarrierType kind, const std::vector<Chain>& chains) {
   if (kind == CarrierType::BuildingResourceHelper) return DistanceTo(frame::PositionOf(carrier)) < kHelperDetour;
-  int shortfall = 0;
+  Wide shortfall = 0;
   for (const Chain& chain : chains) {
-    if (MinerOf(chain) == kind && chain.IsOpen()) shortfall += chain.LackingInAll - chain.Ready - chain.Queued;
+    if (MinerOf(chain) == kind && chain.IsOpen()) shortfall += Wide{chain.LackingInAll} - chain.Ready - chain.Queued;
   }
   return shortfall >= kShortfallWorthAnAd;
 }

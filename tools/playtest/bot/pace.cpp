@@ -32,7 +32,7 @@ struct Pace {
   std::map<int, int> WithinReach;
   std::optional<double> FirstTree;
   std::optional<int> Lessons;
-  int Achievements = 0;
+  Wide Achievements = 0;
 };
 
 bool HasATreeFallen() {
@@ -43,14 +43,14 @@ bool HasATreeFallen() {
 }
 
 // Rises with each piece built, zone opened and upgrade bought.
-int CountAchievements() {
-  int count = CountBuiltPieces() - All<mechanic::UnlockProgress>().Count();
+Wide CountAchievements() {
+  Wide count = Wide{CountBuiltPieces()} - All<mechanic::UnlockProgress>().Count();
   for (const auto& [id, level] : mechanic::IdleGameSaveLoader::GetCurrentUpgradeLevels().ToDictionary()) count += level;
   return count;
 }
 
-int MoneyLyingAbout() {
-  int amount = 0;
+Wide MoneyLyingAbout() {
+  Wide amount = 0;
   for (auto [pile, held] : All<mechanic::EmployeesCanTakeTag, mechanic::ResourceInventory>())
     amount += held.InventoryComponent->ResourceAmountOfType(IdOf(game::ResourceTypesEnum::Money));
   return amount;
@@ -58,7 +58,7 @@ int MoneyLyingAbout() {
 
 // Returns whether there is one.
 bool NoteUpgradesWithinReach(Pace& pace, int level) {
-  const int means = Money() + MoneyLyingAbout();
+  const Wide means = Money() + MoneyLyingAbout();
   bool isAny = false;
   for (const Purchase& offer : UpgradesOnOffer()) {
     if (offer.Price > means) continue;
@@ -78,7 +78,7 @@ void ObservePace(double seconds) {
   if (!pace.FirstTree && HasATreeFallen()) pace.FirstTree = level.Seconds;
 
   const bool isTempted = NoteUpgradesWithinReach(pace, index);
-  const int before = std::exchange(pace.Achievements, CountAchievements());
+  const Wide before = std::exchange(pace.Achievements, CountAchievements());
   level.Lull = isTempted || pace.Achievements != before ? 0 : level.Lull + seconds;
   level.LongestLull = std::max(level.LongestLull, level.Lull);
 

@@ -93,7 +93,7 @@ std::optional<Errand> Planner::Shop(const Production& production) {
   const auto needed = NextNecessity(production);
   if (needed && needed->Price <= Money()) return Buy(*needed);
 
-  int spare = Money();
+  Wide spare = Money();
   for (const Purchase& later : Necessities(production.AllChains(), /*ofAllStages=*/true)) spare -= later.Price;
   const std::vector<Purchase> comforts = Comforts(TakesAds);
   const bool isTime = OpenPopup() || Now() >= _lastShopping + kBetweenShoppingTrips;
@@ -124,7 +124,7 @@ std::optional<Errand> Planner::WatchAdForMoney() {
 Errand Planner::SaveUp(const Production& production, int price) {
   if (auto errand = WatchAdForMoney()) return *errand;
   if (auto errand = VisitMarket()) return *errand;
-  return production.Earn(price - Money());
+  return production.Earn(Narrowed(Wide{price} - Money()));
 }
 
 }  // namespace playtest

@@ -17,13 +17,18 @@ int Carried(int type) { return Back().ResourceAmountOfType(type); }
 int RoomAt(ecs::Entity storage) { return RoomIn(mechanic::InventoryOf(storage)); }
 
 // How much more must go into the machine for `lacking` products.
-int Shortfall(const Chain& chain, int lacking) { return lacking - Carried(chain.Product) - chain.Ready - chain.Queued; }
+Wide Shortfall(const Chain& chain, int lacking) {
+  return Wide{lacking} - Carried(chain.Product) - chain.Ready - chain.Queued;
+}
 
-int ToFetch(const Chain& chain) { return std::min(chain.LackingNow - Carried(chain.Product), RoomIn(Back())); }
+Wide ToFetch(const Chain& chain) {
+  return std::min(Wide{chain.LackingNow} - Carried(chain.Product), Wide{RoomIn(Back())});
+}
 
 Errand Fetching(const Chain& chain) {
-  return Collect(chain.Output, chain.Product,
-                 std::min(chain.LackingNow, std::max(Carried(chain.Product) + chain.Ready, kLongestWait)));
+  const Wide wanted =
+      std::min<Wide>(chain.LackingNow, std::max<Wide>(Wide{Carried(chain.Product)} + chain.Ready, kLongestWait));
+  return Collect(chain.Output, chain.Product, Narrowed(wanted));
 }
 
 }  // namespace
@@ -31,26 +36,28 @@ Errand Fetching(const Chain& chain) {
 std::optional<Errand> Production::PutDown() const {
   if (auto errand = Feed()) return errand;
   if (auto errand = Deliver()) return errand;
-  const bool isCluttered = 3 * Back().ResourceAmount() > Back().GetMaxCapacityWithUpgrades();
+  const bool isCluttered = 3 * Wide{Back().ResourceAmount()} > Back().GetMaxCapacityWithUpgrades();
   return isCluttered ? std::optional(Sell()) : std::nullopt;
 }
 
 std::optional<Errand> Production::AwaitProducts(int atLeast) const {
   for (const Chain& chain : _chains) {
-    if (chain.IsOpen() && ToFetch(chain) > 0 && chain.Ready + chain.Queued >= std::min(atLeast, ToFetch(chain)))
+    if (chain.IsOpen() && ToFetch(chain) > 0 &&
+        Wide{chain.Ready} + chain.Queued >= std::min<Wide>(atLeast, ToFetch(chain)))
       return Fetching(chain);
   }
   return std::nullopt;
 }
 
 Errand Production::Earn(int amount) const {
-  const int logs = std::min((amount + kMoneyPerLog - 1) / kMoneyPerLog, Back().GetMaxCapacityWithUpgrades());
+  const Wide logs =
+      std::min<Wide>((Wide{amount} + kMoneyPerLog - 1) / kMoneyPerLog, Back().GetMaxCapacityWithUpgrades());
   if (Back().ResourceAmount() >= logs) return Sell();
   for (const Chain& chain : _chains) {
-    const int spare = chain.Ready - chain.LackingInAll;
-    if (chain.IsOpen() && spare >= kLoadWorthAWalk) return Collect(chain.Output, chain.Product, spare);
+    const Wide spare = Wide{chain.Ready} - chain.LackingInAll;
+    if (chain.IsOpen() && spare >= kLoadWorthAWalk) return Collect(chain.Output, chain.Product, Narrowed(spare));
   }
-  return Mine(IdOf(game::ResourceTypesEnum::Wood), logs);
+  return Mine(IdOf(game::ResourceTypesEnum::Wood), Narrowed(logs));
 }
 
 // Fills up on the way with whatever else is ready.
@@ -66,7 +73,7 @@ std::optional<Errand> Production::Deliver() const {
 std::optional<Errand> Production::Feed() const {
   for (const Chain& chain : _chains) {
     if (!chain.IsOpen() || Shortfall(chain, chain.LackingInAll) <= 0) continue;
-    const int wanted = std::clamp(Shortfall(chain, chain.LackingNow), 1, kLoadWorthAWalk);
+    const Wide wanted = std::clamp<Wide>(Shortfall(chain, chain.LackingNow), 1, kLoadWorthAWalk);
     const int carried = Carried(chain.Raw);
     const bool isWorthAWalk = carried >= wanted || (carried > 0 && RoomIn(Back()) == 0);
     if (isWorthAWalk && RoomAt(chain.Input) >= std::min(carried, kLoadWorthAWalk)) return Unload(chain.Input);
@@ -89,12 +96,12 @@ std::optional<Errand> Production::Fetch(bool isInAHurry) const {
 std::optional<Errand> Production::Supply() const {
   const Chain* best = nullptr;
   for (const Chain& chain : _chains) {
-    const int shortfall = Shortfall(chain, chain.LackingNow);
-    if (!chain.IsOpen() || shortfall <= 0 || RoomAt(chain.Input) < std::min(shortfall, kLoadWorthAWalk)) continue;
+    const Wide shortfall = Shortfall(chain, chain.LackingNow);
+    if (!chain.IsOpen() || shortfall <= 0 || RoomAt(chain.Input) < std::min<Wide>(shortfall, kLoadWorthAWalk)) continue;
     if (best == nullptr || chain.Depth < best->Depth) best = &chain;
   }
   if (best == nullptr) return ClearJam();
-  return Mine(best->Raw, std::min(Shortfall(*best, best->LackingInAll), RoomAt(best->Input)));
+  return Mine(best->Raw, Narrowed(std::min<Wide>(Shortfall(*best, best->LackingInAll), RoomAt(best->Input))));
 }
 
 // The furnace's materials share one input, so one whose output is full can keep the others out.

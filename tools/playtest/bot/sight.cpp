@@ -51,7 +51,7 @@ Chain LookAt(ecs::Entity machine, const game::TransformerPipelines& pipeline) {
   }
   chain.Queued = mechanic::InventoryOf(chain.Input).ResourceAmountOfType(chain.Raw);
   const auto* cycle = machine.Find<game::TransformInProgress>();
-  if (cycle != nullptr && cycle->InputResourceTypeId == chain.Raw) ++chain.Queued;
+  if (cycle != nullptr && cycle->InputResourceTypeId == chain.Raw) chain.Queued = Narrowed(Wide{chain.Queued} + 1);
   chain.Ready = mechanic::InventoryOf(chain.Output).ResourceAmountOfType(chain.Product);
   return chain;
 }
@@ -76,7 +76,7 @@ int Money() { return frame::AppContainer::Instance()->Component<shell::WalletsFa
 const mechanic::InventoryComponent& Back() { return mechanic::InventoryOf(FindPlayer()); }
 
 int RoomIn(const mechanic::InventoryComponent& inventory) {
-  return inventory.GetMaxCapacityWithUpgrades() - inventory.ResourceAmount();
+  return Narrowed(Wide{inventory.GetMaxCapacityWithUpgrades()} - inventory.ResourceAmount());
 }
 
 int PlayerDepth() { return FindPlayer().Get<game::DepthMeter>().CurrentDepth; }

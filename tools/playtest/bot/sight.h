@@ -1,6 +1,9 @@
 // What the bot sees of the valley. Nothing here changes the game.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,6 +25,13 @@ template <class... Components>
 ecs::Filter<Components...> All() {
   ecs::World* world = FindWorld();
   return world != nullptr ? ecs::Filter<Components...>(*world) : ecs::Filter<Components...>();
+}
+
+// Saved amounts and money may be anything an int holds, so the bot adds and subtracts them in a wider type, and narrows
+// only what it hands on.
+using Wide = std::int64_t;
+inline int Narrowed(Wide amount) {
+  return static_cast<int>(std::clamp<Wide>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Real seconds.
