@@ -16,11 +16,11 @@ void ClickOpenUpgradeScreenButton::Run() {
 }
 
 void CheckUpgradesStoreClose::Run() {
-  const bool hasRoundEnded = !_completed.IsEmpty() || !_failed.IsEmpty() || !_restarted.IsEmpty();
+  const bool closesEveryPopUp = _gameplay.IsEmpty();
   const bool hasLeftStore = !_openShops.IsEmpty() && HasPlayerLeft();
-  if (!hasRoundEnded && !hasLeftStore) return;
+  if (!closesEveryPopUp && !hasLeftStore) return;
   for (auto [entity, screen] : _screens) {
-    const bool isAffected = entity.Has<UpgradesScreenTag>() || (hasRoundEnded && entity.Has<CloseScreenButtonTag>());
+    const bool isAffected = entity.Has<UpgradesScreenTag>() || (closesEveryPopUp && entity.Has<CloseScreenButtonTag>());
     if (screen.Active && isAffected) entity.Get<CloseScreenSignal>();
   }
 }

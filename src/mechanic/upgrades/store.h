@@ -55,10 +55,10 @@ class ClickOpenUpgradeScreenButton final : public ecs::RunSystem {
   ecs::Filter<OpenUpgradeScreenButton, ButtonClickSignal> _tapped{this};
 };
 
-// Closes the store when the player walks away, and every pop-up that a tap could close when the round ends, which
-// would otherwise stay over the screens that follow. It runs after the game's group, where a round is won, so that
-// the pop-ups go in the pass in which it ends; one asked for in that pass goes in the next, while the round is still
-// over.
+// Closes the store when the player walks away, and every pop-up that a tap could close while nobody plays: from the
+// end of a round, however it ends, to the tap that starts the next. Such a pop-up would stay over the win screen or the
+// start screen and take their taps. It runs after the game's group, where a round is won, so that the pop-ups go in the
+// pass in which it ends; one asked for in that pass goes in the next.
 class CheckUpgradesStoreClose final : public ecs::RunSystem {
  public:
   void Run() override;
@@ -69,9 +69,7 @@ class CheckUpgradesStoreClose final : public ecs::RunSystem {
   ecs::Filter<ShopIsOpenedTag> _openShops{this};
   ecs::Filter<UpgradeStore, EndInteractionSignal>::Without<LockedTag> _left{this};
   ecs::Filter<shell::UIScreen> _screens{this};
-  ecs::Filter<shell::RoundCompletedState> _completed{this};
-  ecs::Filter<shell::RoundFailedState> _failed{this};
-  ecs::Filter<shell::NextLevelState, shell::StateEnter> _restarted{this};  // a restart leaves only this behind
+  ecs::Filter<shell::GamePlayState> _gameplay{this};
 };
 
 class OpenUpgradesStore final : public ecs::RunSystem {

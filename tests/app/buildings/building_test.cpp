@@ -396,14 +396,15 @@ TEST_P(RoundEndTest, ClosesEveryPopUpAtOnceAndTheNextLevelBeginsWithATap) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RoundEndTest,
-    testing::Values(RoundEnd{"TheLastBoardLandsUnderAStore", Ending::LastBoardLands, PopUp::Store},
-                    RoundEnd{"TheLastBoardLandsUnderTheRehireScreen", Ending::LastBoardLands, PopUp::RehireScreen},
-                    RoundEnd{"TheStageButtonFinishesUnderTheRehireScreen", Ending::StageButton, PopUp::RehireScreen},
-                    RoundEnd{"AStateButtonWinsUnderAStore", Ending::WinButton, PopUp::Store},
-                    RoundEnd{"AStoreIsAskedForAsAStateButtonWins", Ending::WinButton,
-                             PopUp::StoreAskedForAsTheRoundEnds},
-                    RoundEnd{"AStateButtonFailsUnderTheRehireScreen", Ending::FailButton, PopUp::RehireScreen},
-                    RoundEnd{"AStateButtonRestartsUnderAStore", Ending::RestartButton, PopUp::Store}),
+    testing::Values(
+        RoundEnd{"TheLastBoardLandsUnderAStore", Ending::LastBoardLands, PopUp::Store},
+        RoundEnd{"TheLastBoardLandsUnderTheRehireScreen", Ending::LastBoardLands, PopUp::RehireScreen},
+        RoundEnd{"TheStageButtonFinishesUnderTheRehireScreen", Ending::StageButton, PopUp::RehireScreen},
+        RoundEnd{"AStateButtonWinsUnderAStore", Ending::WinButton, PopUp::Store},
+        RoundEnd{"AStoreIsAskedForAsAStateButtonWins", Ending::WinButton, PopUp::StoreAskedForAsTheRoundEnds},
+        RoundEnd{"AStateButtonFailsUnderTheRehireScreen", Ending::FailButton, PopUp::RehireScreen},
+        RoundEnd{"AStateButtonRestartsUnderAStore", Ending::RestartButton, PopUp::Store},
+        RoundEnd{"AStoreIsAskedForAsAStateButtonRestarts", Ending::RestartButton, PopUp::StoreAskedForAsTheRoundEnds}),
     [](const testing::TestParamInfo<RoundEnd>& info) { return std::string(info.param.Name); });
 
 }  // namespace

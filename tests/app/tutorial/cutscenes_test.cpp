@@ -58,10 +58,19 @@ TEST_F(CutscenesTest, AFlightWaitsForPlayKeepsItsTimesAndIsNotRepeatedAfterASubS
   EXPECT_TRUE(CanSteer());
 }
 
+// The step begins while a store is open: its site is bought from under the open store.
 TEST_F(CutscenesTest, AFlightWaitsForAStoreToCloseAndLeavesTheJoystickToOneThatOpens) {
   Launch();
+  mechanic::IdleGameSaveLoader::SetTutorialFlag(static_cast<int>(StepId::UnlockBuildingSite), false);
+  mechanic::IdleGameSaveLoader::SetRemainingCost(BuildingSiteUnlockableId, 10);
+  mechanic::IdleGameSaveLoader::Save(true);
+  Play();
+  ASSERT_TRUE(Reaches(StepId::UnlockBuildingSite));
   OpenStore();
-  shell::StateFactory::CreateState<shell::GamePlayState>(World());
+  Wallet().SetAmount(10);
+  FollowArrow();
+  ASSERT_TRUE(Reaches(StepId::UnlockWoodCutter));
+  ASSERT_TRUE(IsVisible("Close"));
   RunFor(6);
   EXPECT_EQ(InView(), CameraTargetId::DefaultCameraTarget);
   Click("Close");
