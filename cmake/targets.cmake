@@ -12,6 +12,7 @@ target_include_directories(tool_includes INTERFACE ${PROJECT_SOURCE_DIR})
 add_library(test_includes INTERFACE)
 target_include_directories(test_includes INTERFACE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(test_includes INTERFACE common_includes GTest::gmock GTest::gtest)
+target_sources(test_includes INTERFACE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
 
 # Two precompiled headers serve every target. They hold nothing of ours, so no edit makes them stale.
 set(common_headers
