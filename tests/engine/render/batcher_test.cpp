@@ -57,6 +57,32 @@ TEST_F(BatcherTest, KeepsWhatIsSeenAndWhatCastsAShadowIntoView) {
   }
 }
 
+// Looking the lamps up costs every pixel, so what lies outside their light is drawn without.
+TEST_F(BatcherTest, OnlyWhatReachesIntoLamplightIsDrawnWithLamps) {
+  const Bounds lamplight{{-1.5F, -1, 8}, {1.6F, 1, 12}};
+  for (const int copies : {1, 50}) {  // streamed, then instanced
+    snapshot.Items.clear();
+    for (int i = 0; i < copies; ++i) {
+      Add(box, {0, 0, 10});
+      Add(box, {1, 0, 10}).CastsShadows = false;
+      Add(box, {5, 0, 10});
+      Add(box, {8, 0, 12}).CastsShadows = false;
+      Add(box, {-14, 6, 10});  // only its shadow is seen
+    }
+    const Batches& batches = batcher.Build(snapshot, painter, lamplight);
+    // A batch is drawn whole, so the lamps light all of it if they light any.
+    const int outside = copies == 1 ? 2 : 0;
+    EXPECT_EQ(Triangles(batches, &PassRanges::Seen), outside * 12 * copies);
+    EXPECT_EQ(Triangles(batches, &PassRanges::SeenInLamplight), (4 - outside) * 12 * copies);
+    EXPECT_EQ(Triangles(batches, &PassRanges::Casting), 3 * 12 * copies);
+    const Range lit = batches.SolidIndices.SeenInLamplight;
+    for (int i = lit.First; i < lit.First + lit.Count; ++i) {
+      EXPECT_LT(batches.Stream.Vertices[batches.Stream.Indices[i]].Position.x, 1.6F);
+    }
+  }
+  EXPECT_EQ(Triangles(batcher.Build(snapshot, painter), &PassRanges::SeenInLamplight), 0);
+}
+
 TEST_F(BatcherTest, AnyNumberOfMeshesTakesABoundedNumberOfDraws) {
   const std::vector<Mesh> meshes(200, box);
   for (const Mesh& mesh : meshes) {
