@@ -28,6 +28,35 @@ bool ShadowShows(const Bounds& box, const Snapshot& snapshot) {
          box.Transformed(snapshot.Eye.View).Min.z + std::min(sweep, 0.0F) < light.ShadowDistance;
 }
 
+// What the eye sees of a hollow that it is outside of, through those of its openings that are in view.
+struct HollowSight {
+  const Bounds* Box;
+  std::vector<Frustum> Openings;
+};
+
+std::vector<HollowSight> SightsOfHollows(const Snapshot& snapshot, const Frustum& frustum) {
+  const Vec3 eye = glm::inverse(snapshot.Eye.View)[3];
+  std::vector<HollowSight> sights;
+  for (const HollowSpace& hollow : snapshot.Hollows) {
+    if (hollow.Box.Contains(eye)) continue;
+    HollowSight& sight = sights.emplace_back(HollowSight{&hollow.Box, {}});
+    for (const Bounds& opening : hollow.Openings) {
+      if (frustum.Touches(opening)) sight.Openings.push_back(Frustum::Through(eye, opening));
+    }
+  }
+  return sights;
+}
+
+// Whether a box lies wholly within a hollow, and neither it nor its shadow shows through an opening.
+bool IsShutAway(const Bounds& box, Vec3 sweep, const std::vector<HollowSight>& sights) {
+  return std::ranges::any_of(sights, [&](const HollowSight& sight) {
+    const bool isWithin =
+        glm::all(glm::lessThanEqual(sight.Box->Min, box.Min)) && glm::all(glm::lessThanEqual(box.Max, sight.Box->Max));
+    return isWithin &&
+           std::ranges::none_of(sight.Openings, [&](const Frustum& through) { return through.Touches(box, sweep); });
+  });
+}
+
 Instance ToInstance(const DrawItem& item) {
   const Mat4 rows = glm::transpose(item.Matrix);
   return {{rows[0], rows[1], rows[2]}, Vec4(Vec3(item.Tint), item.Glow)};
@@ -64,11 +93,13 @@ void Batcher::Cull(const Snapshot& snapshot, Painter& painter, const Bounds& lam
   _transparent.clear();
   _ghosts.clear();
   const Frustum frustum(snapshot.Eye.ViewProjection());
+  const std::vector<HollowSight> hollows = SightsOfHollows(snapshot, frustum);
   for (const DrawItem& item : snapshot.Items) {
     const Bounds box = item.Source->Box.Transformed(item.Matrix);
     const bool faded = item.Tint.a < 1;
     const bool casts = item.CastsShadows && !faded && ShadowShows(box, snapshot);
-    if (!frustum.Touches(box, casts ? ShadowSweep(box, snapshot.Light) : Vec3(0))) continue;
+    const Vec3 sweep = casts ? ShadowSweep(box, snapshot.Light) : Vec3(0);
+    if (!frustum.Touches(box, sweep) || (!item.ShowsThrough && IsShutAway(box, sweep, hollows))) continue;
 
     const Role role = !casts ? Role::Seen : frustum.Touches(box) ? Role::SeenAndCasting : Role::Casting;
     const Entry entry{&item, &painter.Paint(item), role, (snapshot.Eye.View * Vec4(box.Center(), 1)).z,

@@ -83,6 +83,33 @@ TEST_F(BatcherTest, OnlyWhatReachesIntoLamplightIsDrawnWithLamps) {
   EXPECT_EQ(Triangles(batcher.Build(snapshot, painter), &PassRanges::SeenInLamplight), 0);
 }
 
+// A room 20 m ahead, with a window in the middle of the wall that faces the eye.
+TEST_F(BatcherTest, WhatIsShutInAHollowIsDrawnOnlyWhereItsOpeningsShowIt) {
+  snapshot.Hollows = {{{{-10, -10, 20}, {10, 10, 40}}, {{{-2, -2, 19.95F}, {2, 2, 20.05F}}}}};
+  struct Case {
+    Vec3 position;
+    bool showsThrough;
+    Vec3 eye;
+    bool isDrawn;
+  };
+  for (const auto& [position, showsThrough, eye, isDrawn] : {
+           Case{{0, 0, 30}, false, kZero, true},        // through the window
+           Case{{8, 0, 30}, false, kZero, false},       // behind the wall
+           Case{{8, 0, 20}, false, kZero, true},        // half out of the room
+           Case{{8, 0, 30}, true, kZero, true},         // seen through what hides it
+           Case{{8, 0, 30}, false, {6, 0, 22}, true},   // from inside
+           Case{{0, 0, 30}, false, {30, 0, 0}, false},  // with the window out of view
+       }) {
+    snapshot.Items.clear();
+    snapshot.Eye.View = glm::translate(Mat4(1), -eye);
+    DrawItem& item = Add(box, position);
+    item.CastsShadows = false;
+    item.ShowsThrough = showsThrough;
+    const Batches& batches = batcher.Build(snapshot, painter);
+    EXPECT_EQ(Triangles(batches, &PassRanges::Seen) > 0, isDrawn) << position.x << " " << position.z;
+  }
+}
+
 TEST_F(BatcherTest, AnyNumberOfMeshesTakesABoundedNumberOfDraws) {
   const std::vector<Mesh> meshes(200, box);
   for (const Mesh& mesh : meshes) {
