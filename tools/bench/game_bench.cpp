@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -45,15 +46,16 @@ void HireEveryCarrier() {
   }
 }
 
-// Plays until the building is finished, with no carrier left to rest, and calls `look` every second.
-void PlayBusyLevel(Game& game, const std::function<void()>& look) {
+// Plays the level of that index until its building is finished, with no carrier left to rest, and calls `look` every
+// second.
+void PlayBusyLevel(Game& game, int level, const std::function<void()>& look) {
   constexpr int kHireInterval = 10;
   constexpr int kLongestLevel = 30 * 60;
-  game.Run(fmt::format("play to {}", kBusyLevel));
+  game.Run(fmt::format("play to {}", level));
   game.Run("start");
   game.TakeStats();
   for (int second = 0; playtest::IsPlaying(); ++second) {
-    engine::Require(second < kLongestLevel, "the bot does not finish the busy level");
+    engine::Require(second < kLongestLevel, "the bot does not finish level {}", level);
     if (second % kHireInterval == 0) HireEveryCarrier();
     look();
     game.Run("play 1");
@@ -89,18 +91,20 @@ void VisitWholeValley(Game& game, const std::function<void()>& look) {
   }
 }
 
-// A picture every few seconds of the level, more on the stairs, where most is in view, and then from all over the
-// valley with the building finished.
-FrameStats DrawBusyLevel(engine::Int2 size) {
+// A picture every few seconds of the level, more on the stairs, where most is in view. The busy level is then seen
+// from all over the valley with the building finished.
+FrameStats DrawLevel(Game& game, int level) {
   constexpr int kSecondsBetweenPictures = 3;
-  Game game;
-  game.Resize(size);
   int second = 0;
-  PlayBusyLevel(game, [&] {
+  PlayBusyLevel(game, level, [&] {
     if (second++ % kSecondsBetweenPictures == 0 || playtest::FindPlayer().Has<game::OnStairs>()) game.Draw();
   });
-  VisitWholeValley(game, [&] { game.Draw(); });
+  if (level == kBusyLevel) VisitWholeValley(game, [&] { game.Draw(); });
   return game.TakeStats();
+}
+
+double FramesPerSecond(const FrameStats& stats, size_t percentile) {
+  return 1000 / (stats.Render.Percentile(percentile) + stats.Update.Percentile(50));
 }
 
 }  // namespace
@@ -154,7 +158,7 @@ void MeasureBusyLevel(Table& table) {
   Game game;
   int carriers = 0;
   int customers = 0;
-  PlayBusyLevel(game, [&] {
+  PlayBusyLevel(game, kBusyLevel, [&] {
     carriers = std::max(carriers, All<mechanic::CarrierTag>().Count() - All<mechanic::IsRestingTag>().Count());
     customers = std::max(customers, All<npc::ClientTag>().Count());
   });
@@ -186,15 +190,31 @@ void MeasureUnitsOnGround(Table& table) {
   table.Add("Growth for four times the units", whole / quarter, "x", AtMost(4));
 }
 
+// Every level in portrait, each with its own landscape and building, and the busy one in landscape too.
 void MeasureDrawing(Table& table) {
-  const FrameStats portrait = DrawBusyLevel(Game::kScreenSize);
-  const FrameStats landscape = DrawBusyLevel({Game::kScreenSize.y, Game::kScreenSize.x});
+  constexpr size_t kBusiestTenth = 90;
+  std::vector<FrameStats> levels;
+  {
+    Game game;
+    game.Resize(Game::kScreenSize);
+    for (int level = 0; level <= kBusyLevel; ++level) levels.push_back(DrawLevel(game, level));
+  }
+  Game game;
+  game.Resize({Game::kScreenSize.y, Game::kScreenSize.x});
+  const FrameStats landscape = DrawLevel(game, kBusyLevel);
 
-  table.Add("Most draw calls", std::max(portrait.DrawCalls, landscape.DrawCalls), "", AtMost(120));
-  table.Add("Most triangles in portrait, shadows included", portrait.Triangles, "", AtMost(150'000));
+  const auto most = [&](int FrameStats::*figure) {
+    return std::ranges::max(levels, {}, [&](const FrameStats& stats) { return stats.*figure; }).*figure;
+  };
+  table.Add("Most draw calls", std::max(most(&FrameStats::DrawCalls), landscape.DrawCalls), "", AtMost(120));
+  table.Add("Most triangles in portrait, shadows included", most(&FrameStats::Triangles), "", AtMost(150'000));
   table.Add("Most triangles in landscape", landscape.Triangles, "", AtMost(150'000));
-  const double frame = portrait.Render.Percentile(50) + portrait.Update.Percentile(50);
-  table.Add("Frames a second at 540x960, median", 1000 / frame, "", AtLeast(30));
+  const auto slowest = std::ranges::min(levels, {}, [](const FrameStats& stats) { return FramesPerSecond(stats, 50); });
+  table.Add("Frames a second at 540x960, median of the slowest level", FramesPerSecond(slowest, 50), "", AtLeast(30));
+  for (size_t level = 0; level < levels.size(); ++level) {
+    table.Add(fmt::format("  at level index {}, median", level), FramesPerSecond(levels[level], 50), "");
+    table.Add("    in its busiest tenth of frames", FramesPerSecond(levels[level], kBusiestTenth), "");
+  }
 }
 
 }  // namespace bench

@@ -33,7 +33,7 @@ constexpr auto kSections = std::to_array<Section>({
     {"launch", "From launch to the start screen, beside the fixed waits", MeasureLaunch},
     {"busy", "A busy level: every carrier hired and customers queueing", MeasureBusyLevel},
     {"ground", "Units lying on the ground", MeasureUnitsOnGround},
-    {"drawing", "Drawing a busy level", MeasureDrawing},
+    {"drawing", "Drawing every level", MeasureDrawing},
     {"loops", "Parts of the engine on their own", MeasureLoops},
 });
 

@@ -28,6 +28,35 @@ bool ShadowShows(const Bounds& box, const Snapshot& snapshot) {
          box.Transformed(snapshot.Eye.View).Min.z + std::min(sweep, 0.0F) < light.ShadowDistance;
 }
 
+// What the eye sees of a hollow that it is outside of, through those of its openings that are in view.
+struct HollowSight {
+  const Bounds* Box;
+  std::vector<Frustum> Openings;
+};
+
+std::vector<HollowSight> SightsOfHollows(const Snapshot& snapshot, const Frustum& frustum) {
+  const Vec3 eye = glm::inverse(snapshot.Eye.View)[3];
+  std::vector<HollowSight> sights;
+  for (const HollowSpace& hollow : snapshot.Hollows) {
+    if (hollow.Box.Contains(eye)) continue;
+    HollowSight& sight = sights.emplace_back(HollowSight{&hollow.Box, {}});
+    for (const Bounds& opening : hollow.Openings) {
+      if (frustum.Touches(opening)) sight.Openings.push_back(Frustum::Through(eye, opening));
+    }
+  }
+  return sights;
+}
+
+// Whether a box lies wholly within a hollow, and neither it nor its shadow shows through an opening.
+bool IsShutAway(const Bounds& box, Vec3 sweep, const std::vector<HollowSight>& sights) {
+  return std::ranges::any_of(sights, [&](const HollowSight& sight) {
+    const bool isWithin =
+        glm::all(glm::lessThanEqual(sight.Box->Min, box.Min)) && glm::all(glm::lessThanEqual(box.Max, sight.Box->Max));
+    return isWithin &&
+           std::ranges::none_of(sight.Openings, [&](const Frustum& through) { return through.Touches(box, sweep); });
+  });
+}
+
 Instance ToInstance(const DrawItem& item) {
   const Mat4 rows = glm::transpose(item.Matrix);
   return {{rows[0], rows[1], rows[2]}, Vec4(Vec3(item.Tint), item.Glow)};
@@ -35,11 +64,11 @@ Instance ToInstance(const DrawItem& item) {
 
 }  // namespace
 
-const Batches& Batcher::Build(const Snapshot& snapshot, Painter& painter) {
+const Batches& Batcher::Build(const Snapshot& snapshot, Painter& painter, const Bounds& lamplight) {
   _batches.Instances.assign(1, ToInstance({}));
   _batches.Instanced.clear();
   _batches.Stream.Clear();
-  Cull(snapshot, painter);
+  Cull(snapshot, painter, lamplight);
   InstanceHeaviest();
   StreamSolid();
   StreamTransparent();
@@ -47,20 +76,34 @@ const Batches& Batcher::Build(const Snapshot& snapshot, Painter& painter) {
   return _batches;
 }
 
-void Batcher::Cull(const Snapshot& snapshot, Painter& painter) {
+// Out of the lamps' light first and in it last, with the casters between: what is seen out of it, what is also cast,
+// what only casts, what is cast in it too, and what is only seen in it.
+int Batcher::Place(const Entry& entry) {
+  switch (entry.Use) {
+    case Role::Seen: return entry.InLamplight ? 4 : 0;
+    case Role::SeenAndCasting: return entry.InLamplight ? 3 : 1;
+    case Role::Casting: return 2;
+  }
+  return 0;
+}
+
+void Batcher::Cull(const Snapshot& snapshot, Painter& painter, const Bounds& lamplight) {
   _solid.clear();
   _streamed.clear();
   _transparent.clear();
   _ghosts.clear();
   const Frustum frustum(snapshot.Eye.ViewProjection());
+  const std::vector<HollowSight> hollows = SightsOfHollows(snapshot, frustum);
   for (const DrawItem& item : snapshot.Items) {
     const Bounds box = item.Source->Box.Transformed(item.Matrix);
     const bool faded = item.Tint.a < 1;
     const bool casts = item.CastsShadows && !faded && ShadowShows(box, snapshot);
-    if (!frustum.Touches(box, casts ? ShadowSweep(box, snapshot.Light) : Vec3(0))) continue;
+    const Vec3 sweep = casts ? ShadowSweep(box, snapshot.Light) : Vec3(0);
+    if (!frustum.Touches(box, sweep) || (!item.ShowsThrough && IsShutAway(box, sweep, hollows))) continue;
 
     const Role role = !casts ? Role::Seen : frustum.Touches(box) ? Role::SeenAndCasting : Role::Casting;
-    const Entry entry{&item, &painter.Paint(item), role, (snapshot.Eye.View * Vec4(box.Center(), 1)).z};
+    const Entry entry{&item, &painter.Paint(item), role, (snapshot.Eye.View * Vec4(box.Center(), 1)).z,
+                      role != Role::Casting && lamplight.Intersects(box)};
     if (role != Role::Casting && (faded || !entry.Painted->Transparent.Indices.empty())) _transparent.push_back(entry);
     if (faded || entry.Painted->Solid.Indices.empty()) continue;
     if (item.ShowsThrough) _ghosts.push_back(entry);
@@ -86,21 +129,24 @@ void Batcher::InstanceHeaviest() {
       _streamed.insert(_streamed.end(), group.begin(), group.end());
       continue;
     }
+    // A batch is one draw, so it takes the lamps' light if any of it needs to.
+    const bool inLamplight = std::ranges::any_of(group, &Entry::InLamplight);
     InstancedBatch& batch = _batches.Instanced.emplace_back(InstancedBatch{group.front().Painted, {}});
-    for (const Entry& entry : group) {
+    for (Entry entry : group) {
+      entry.InLamplight = inLamplight;
       _batches.Instances.push_back(ToInstance(*entry.Item));
-      Extend(batch.Instances, entry.Use, _batches.Instances.size() - 1, _batches.Instances.size());
+      Extend(batch.Instances, entry, _batches.Instances.size() - 1, _batches.Instances.size());
     }
   }
 }
 
 void Batcher::StreamSolid() {
-  std::ranges::stable_sort(_streamed, {}, &Entry::Use);
+  std::ranges::stable_sort(_streamed, {}, &Batcher::Place);
   _batches.SolidIndices = {};
   for (const Entry& entry : _streamed) {
     const size_t first = _batches.Stream.Indices.size();
     _batches.Stream.Append(entry.Painted->Solid, *entry.Item);
-    Extend(_batches.SolidIndices, entry.Use, first, _batches.Stream.Indices.size());
+    Extend(_batches.SolidIndices, entry, first, _batches.Stream.Indices.size());
   }
 }
 
@@ -124,13 +170,13 @@ void Batcher::StreamGhosts() {
   _batches.GhostIndices = {first, static_cast<int>(_batches.Stream.Indices.size()) - first};
 }
 
-void Batcher::Extend(PassRanges& ranges, Role role, size_t first, size_t end) {
+void Batcher::Extend(PassRanges& ranges, const Entry& entry, size_t first, size_t end) {
   const auto extend = [&](Range& range) {
     if (range.Count == 0) range.First = static_cast<int>(first);
     range.Count = static_cast<int>(end) - range.First;
   };
-  if (role != Role::Casting) extend(ranges.Seen);
-  if (role != Role::Seen) extend(ranges.Casting);
+  if (entry.Use != Role::Casting) extend(entry.InLamplight ? ranges.SeenInLamplight : ranges.Seen);
+  if (entry.Use != Role::Seen) extend(ranges.Casting);
 }
 
 }  // namespace engine

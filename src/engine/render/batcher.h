@@ -20,10 +20,12 @@ struct Range {
   int Count = 0;
 };
 
-// What is in view and what casts a shadow into view overlap, and so do their ranges.
+// What is in view and what casts a shadow into view overlap, and so do their ranges. What is in view is split by
+// whether it reaches into the light of lamps, since only that pays for looking the light up.
 struct PassRanges {
   Range Seen;
   Range Casting;
+  Range SeenInLamplight;
 };
 
 struct InstancedBatch {
@@ -44,25 +46,29 @@ class Batcher {
  public:
   static constexpr int kMaxInstancedBatches = 39;  // two draws each; the rest of a frame's 120 is for new icons
 
-  // The result holds until the next call.
-  const Batches& Build(const Snapshot& snapshot, Painter& painter);
+  // The result holds until the next call. `lamplight` is the part of the world that lamps may light.
+  const Batches& Build(const Snapshot& snapshot, Painter& painter, const Bounds& lamplight = {});
 
  private:
-  enum class Role { Seen, SeenAndCasting, Casting };  // in the order in which they are laid out
+  enum class Role { Seen, SeenAndCasting, Casting };
 
   struct Entry {
     const DrawItem* Item;
     const PaintedMesh* Painted;
     Role Use;
     float Depth;
+    bool InLamplight;  // seen where lamps may light it
   };
 
-  void Cull(const Snapshot& snapshot, Painter& painter);
+  // Where an entry goes in the stream, so that each of the three ranges of a pass is unbroken.
+  static int Place(const Entry& entry);
+
+  void Cull(const Snapshot& snapshot, Painter& painter, const Bounds& lamplight);
   void InstanceHeaviest();
   void StreamSolid();
   void StreamTransparent();
   void StreamGhosts();
-  static void Extend(PassRanges& ranges, Role role, size_t first, size_t end);
+  static void Extend(PassRanges& ranges, const Entry& entry, size_t first, size_t end);
 
   std::vector<Entry> _solid;
   std::vector<Entry> _streamed;

@@ -21,11 +21,13 @@ void TakeSnapshot(Snapshot& snapshot, Int2 screenSize) {
   snapshot.Scheme = landscape != nullptr ? landscape->Scheme() : PaletteScheme();
   snapshot.Items.clear();
   snapshot.Lamps.clear();
+  snapshot.Hollows.clear();
   if (camera == nullptr) return;
 
   DrawList list(snapshot.Items, landscape);
   Drawable::ForEachLive([&](const Drawable& drawable) { drawable.Draw(list); });
   Lamp::ForEachLive([&](const Lamp& lamp) { snapshot.Lamps.push_back(lamp.ToLight()); });
+  Hollow::ForEachLive([&](const Hollow& hollow) { snapshot.Hollows.push_back(hollow.ToSpace()); });
 }
 
 ColorScheme PaletteScheme() {

@@ -1,6 +1,8 @@
 // The light of a scene: sun, ambient light, sky and haze, and lamps for where the sun doesn't reach.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/snapshot.h"
 #include "engine/scene/listed.h"
 
@@ -42,6 +44,27 @@ class Lamp final : public Listed<Lamp> {
   void Validate(ContentCheck& check) const override;
 
   LampLight ToLight() const;
+};
+
+// A closed space, such as the rock beneath a valley, that can be seen into only through its openings. What lies wholly
+// inside it is left out of a picture taken from outside it in which none of it shows through an opening.
+class Hollow final : public Listed<Hollow> {
+ public:
+  struct Opening {
+    Vec3 center;  // from the object, as is the box
+    Vec3 size;    // flat along one axis
+
+    void Describe(Fields& fields);
+  };
+
+  Vec3 center;
+  Vec3 size{1};
+  std::vector<Opening> openings;
+
+  void Describe(Fields& fields) override;
+  void Validate(ContentCheck& check) const override;
+
+  HollowSpace ToSpace() const;
 };
 
 }  // namespace engine

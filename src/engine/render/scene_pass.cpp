@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kShadowSpread = 0.9F;     // texels between a point and its samples
 constexpr float kShadowOffset = 1.3F;     // texels along the normal
 constexpr float kShadowFadeStart = 0.9F;  // of the covered distance
 constexpr float kGhostDepth = 0.25F;      // of the depth range; nearer than anything else is drawn
@@ -49,7 +48,8 @@ ScenePass::ScenePass(int shadowResolution)
 
 void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop backdrop, DrawStats& stats) {
   if (_painter.SetScheme(snapshot.Scheme)) _meshes.clear();
-  const Batches& batches = _batcher.Build(snapshot, _painter);
+  const bool hasLamps = _lamps.Update(snapshot);
+  const Batches& batches = _batcher.Build(snapshot, _painter, hasLamps ? _lamps.Box() : Bounds{});
   Upload(batches);
 
   kSolid.Apply();
@@ -62,8 +62,14 @@ void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop ba
   target.Bind();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const Program& lit = UseLitProgram(snapshot, fit);
+  SetUpLighting(_lit, snapshot, fit);
   DrawSolid(batches, &PassRanges::Seen, stats);
+  const Program& lit = hasLamps ? _lampLit : _lit;
+  if (hasLamps) {
+    SetUpLighting(_lampLit, snapshot, fit);
+    SetUpLamps();
+    DrawSolid(batches, &PassRanges::SeenInLamplight, stats);
+  }
   if (backdrop == Backdrop::Sky) DrawSky(snapshot, stats);
 
   kTransparent.Apply();
@@ -94,10 +100,8 @@ void ScenePass::DrawShadows(const Batches& batches, const ShadowFit& fit, DrawSt
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit) {
+void ScenePass::SetUpLighting(const Program& program, const Snapshot& snapshot, const ShadowFit& fit) {
   const Lighting& light = snapshot.Light;
-  const bool hasLamps = _lamps.Update(snapshot);
-  const Program& program = hasLamps ? _lampLit : _lit;
   program.Use();
   program.Set("viewProjection", snapshot.Eye.ViewProjection());
   program.Set("toDepth", glm::row(snapshot.Eye.View, 2));
@@ -112,20 +116,19 @@ const Program& ScenePass::UseLitProgram(const Snapshot& snapshot, const ShadowFi
   program.Set("hazeAndShadowRamps",
               Vec4(Ramp(light.HazeStart, light.HazeEnd), Ramp(fit.Distance * kShadowFadeStart, fit.Distance)));
 
-  if (hasLamps) {
-    _lamps.Bind(kLampUnit);
-    program.Set("lamps", kLampUnit);
-    program.Set("lampOrigin", _lamps.Box().Min);
-    program.Set("lampScale", Vec4(1.0F / _lamps.Box().Size(), LampVolume::kBrightest));
-  }
-
   const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
   _shadowMap.Image().Bind(kShadowUnit);
   program.Set("shadowMap", kShadowUnit);
   program.Set("toShadowMap", clipToTexture * fit.ViewProjection);
   program.Set("shadowOffset", kShadowOffset * fit.TexelSize);
-  program.Set("shadowSpread", kShadowSpread / static_cast<float>(_shadowResolution));
-  return program;
+}
+
+// After the lighting of `_lampLit`, which leaves it in use.
+void ScenePass::SetUpLamps() {
+  _lamps.Bind(kLampUnit);
+  _lampLit.Set("lamps", kLampUnit);
+  _lampLit.Set("lampOrigin", _lamps.Box().Min);
+  _lampLit.Set("lampScale", Vec4(1.0F / _lamps.Box().Size(), LampVolume::kBrightest));
 }
 
 void ScenePass::DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawStats& stats) {

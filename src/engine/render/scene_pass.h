@@ -24,7 +24,8 @@ class ScenePass {
  private:
   void Upload(const Batches& batches);
   void DrawShadows(const Batches& batches, const ShadowFit& fit, DrawStats& stats);
-  const Program& UseLitProgram(const Snapshot& snapshot, const ShadowFit& fit);
+  void SetUpLighting(const Program& program, const Snapshot& snapshot, const ShadowFit& fit);
+  void SetUpLamps();
   void DrawSolid(const Batches& batches, Range PassRanges::*pass, DrawStats& stats);
   void DrawGhosts(const Batches& batches, DrawStats& stats) const;
   void DrawSky(const Snapshot& snapshot, DrawStats& stats) const;

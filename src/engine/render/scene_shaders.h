@@ -52,7 +52,6 @@ void main() {
 // A ramp is a line, x * value + y, that is clamped to 0..1.
 inline constexpr std::string_view kLitFragment = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowSpread;
 uniform vec3 sun, underground;
 uniform vec4 haze;
 uniform vec4 hazeAndShadowRamps, undergroundRamp;
@@ -68,14 +67,10 @@ out vec4 result;
 
 float Ramp(vec2 line, float value) { return clamp(line.x * value + line.y, 0.0, 1.0); }
 
-float Sunlit(float x, float y) {
-  return textureLod(shadowMap, shadowPointAndDepth.xyz + vec3(x, y, 0.0) * shadowSpread, 0.0);
-}
-
 void main() {
   float depth = shadowPointAndDepth.w;
-  float sunlit = (Sunlit(-0.9, -0.3) + Sunlit(0.7, -0.6) + Sunlit(0.2, 0.9)) / 3.0;
-  sunlit = max(sunlit, Ramp(hazeAndShadowRamps.zw, depth));
+  // The comparison blends the four nearest texels of the map, which is soft enough for an edge of shadow.
+  float sunlit = max(textureLod(shadowMap, shadowPointAndDepth.xyz, 0.0), Ramp(hazeAndShadowRamps.zw, depth));
   vec3 light = ambientAndSun.rgb + sun * (ambientAndSun.a * sunlit);
   light *= mix(vec3(1.0), underground, Ramp(undergroundRamp.xy, world.y));
 #ifdef LAMPS

@@ -44,6 +44,12 @@ struct LampLight {
   bool operator==(const LampLight&) const = default;
 };
 
+// A closed space that can be seen into only through its openings, each a flat box.
+struct HollowSpace {
+  Bounds Box;
+  std::vector<Bounds> Openings;
+};
+
 struct Viewpoint {
   Mat4 View{1};  // world to camera: X right, Y up, Z forward
   Mat4 Projection{1};
@@ -63,6 +69,7 @@ struct Snapshot {
   ColorScheme Scheme;
   std::vector<DrawItem> Items;
   std::vector<LampLight> Lamps;
+  std::vector<HollowSpace> Hollows;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 void RegisterRenderTypes(TypeRegistry& types) {
   types.Add<Model>().Home("models");
   types.Add<MeshRenderer>().Shorthand("model");
-  types.AddAll<Camera, Environment, Lamp, Landscape>();
+  types.AddAll<Camera, Environment, Hollow, Lamp, Landscape>();
 }
 
 }  // namespace engine

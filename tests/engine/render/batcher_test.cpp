@@ -57,6 +57,59 @@ TEST_F(BatcherTest, KeepsWhatIsSeenAndWhatCastsAShadowIntoView) {
   }
 }
 
+// Looking the lamps up costs every pixel, so what lies outside their light is drawn without.
+TEST_F(BatcherTest, OnlyWhatReachesIntoLamplightIsDrawnWithLamps) {
+  const Bounds lamplight{{-1.5F, -1, 8}, {1.6F, 1, 12}};
+  for (const int copies : {1, 50}) {  // streamed, then instanced
+    snapshot.Items.clear();
+    for (int i = 0; i < copies; ++i) {
+      Add(box, {0, 0, 10});
+      Add(box, {1, 0, 10}).CastsShadows = false;
+      Add(box, {5, 0, 10});
+      Add(box, {8, 0, 12}).CastsShadows = false;
+      Add(box, {-14, 6, 10});  // only its shadow is seen
+    }
+    const Batches& batches = batcher.Build(snapshot, painter, lamplight);
+    // A batch is drawn whole, so the lamps light all of it if they light any.
+    const int outside = copies == 1 ? 2 : 0;
+    EXPECT_EQ(Triangles(batches, &PassRanges::Seen), outside * 12 * copies);
+    EXPECT_EQ(Triangles(batches, &PassRanges::SeenInLamplight), (4 - outside) * 12 * copies);
+    EXPECT_EQ(Triangles(batches, &PassRanges::Casting), 3 * 12 * copies);
+    const Range lit = batches.SolidIndices.SeenInLamplight;
+    for (int i = lit.First; i < lit.First + lit.Count; ++i) {
+      EXPECT_LT(batches.Stream.Vertices[batches.Stream.Indices[i]].Position.x, 1.6F);
+    }
+  }
+  EXPECT_EQ(Triangles(batcher.Build(snapshot, painter), &PassRanges::SeenInLamplight), 0);
+}
+
+// A room 20 m ahead, with a window in the middle of the wall that faces the eye.
+TEST_F(BatcherTest, WhatIsShutInAHollowIsDrawnOnlyWhereItsOpeningsShowIt) {
+  snapshot.Hollows = {{{{-10, -10, 20}, {10, 10, 40}}, {{{-2, -2, 19.95F}, {2, 2, 20.05F}}}}};
+  struct Case {
+    Vec3 position;
+    bool showsThrough;
+    Vec3 eye;
+    bool isDrawn;
+  };
+  for (const auto& [position, showsThrough, eye, isDrawn] : {
+           Case{{0, 0, 30}, false, kZero, true},        // through the window
+           Case{{8, 0, 30}, false, kZero, false},       // behind the wall
+           Case{{8, 0, 20}, false, kZero, true},        // half out of the room
+           Case{{8, 0, 30}, true, kZero, true},         // seen through what hides it
+           Case{{8, 0, 30}, false, {6, 0, 22}, true},   // from inside
+           Case{{0, 0, 30}, false, {30, 0, 0}, false},  // with the window out of view
+       }) {
+    snapshot.Items.clear();
+    snapshot.Eye.View = glm::translate(Mat4(1), -eye);
+    DrawItem& item = Add(box, position);
+    item.CastsShadows = false;
+    item.ShowsThrough = showsThrough;
+    const Batches& batches = batcher.Build(snapshot, painter);
+    EXPECT_EQ(Triangles(batches, &PassRanges::Seen) > 0, isDrawn) << position.x << " " << position.z;
+  }
+}
+
 TEST_F(BatcherTest, AnyNumberOfMeshesTakesABoundedNumberOfDraws) {
   const std::vector<Mesh> meshes(200, box);
   for (const Mesh& mesh : meshes) {
