@@ -21,6 +21,7 @@
 #include "game/mining/respawn.h"
 #include "game/mining/walls.h"
 #include "game/player/animator.h"
+#include "game/player/framing.h"
 #include "game/player/grinder_overflow.h"
 #include "game/player/input.h"
 #include "game/player/movement.h"
@@ -282,6 +283,9 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<npc::ClickOpenRehireScreenButton>();
   systems->Add<npc::OpenRehireScreen>();
   systems->Add<npc::OpenRehireScreenUpdatePivot>();
+
+  // The camera leans towards the zones round the player, once he and the markers have moved.
+  systems->Add<game::FrameNearbyZones>();
 
   // Delays, the reward and the wallet's counter. The reward is read before the level index moves on.
   systems->Add<shell::ProcessDelays>();

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
 #include "tools/playtest/carriers.h"
+#include "tools/playtest/covered.h"
 #include "tools/playtest/customers.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/purchases.h"
@@ -18,9 +19,9 @@
 namespace playtest {
 namespace {
 
-constexpr std::array kKeys = {"time",     "scene",     "state",    "timeScale", "level",    "wallet",
-                              "screens",  "texts",     "player",   "building",  "unlocked", "upgrades",
-                              "tutorial", "customers", "carriers", "entities",  "objects",  "errors"};
+constexpr std::array kKeys = {"time",     "scene",    "state",    "timeScale", "level",    "wallet",   "screens",
+                              "texts",    "player",   "building", "unlocked",  "upgrades", "tutorial", "customers",
+                              "carriers", "entities", "objects",  "covered",   "errors"};
 
 void ReportEngine(Json& state) {
   state["time"] = Rounded(engine::Time().RealNow());
@@ -32,8 +33,8 @@ void ReportEngine(Json& state) {
 }
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
-constexpr std::array kReporters = {ReportEngine, ReportEntities, ReportRound,     ReportPurchases,
-                                   ReportPlayer, ReportTutorial, ReportCustomers, ReportCarriers};
+constexpr std::array kReporters = {ReportEngine,   ReportEntities,  ReportRound,    ReportPurchases, ReportPlayer,
+                                   ReportTutorial, ReportCustomers, ReportCarriers, ReportCovered};
 
 }  // namespace
 

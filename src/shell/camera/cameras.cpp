@@ -74,4 +74,19 @@ void LandscapeCameraDistanceMultiplier::Apply() {
     virtualCameras[i]->followOffset = _defaultFollowOffsets[i] * multiplier;
 }
 
+void GoalFraming::Describe(engine::Fields& fields) {
+  fields("margin", margin);
+  fields("landscapeMargin", landscapeMargin);
+  fields("reach", reach);
+  fields("maxShift", maxShift);
+}
+
+void GoalFraming::Validate(engine::ContentCheck& check) const {
+  check.Expect(reach >= 0 && maxShift >= 0, *this, "`reach` and `maxShift` must not be negative");
+}
+
+const engine::Margins& GoalFraming::CurrentMargin() const {
+  return engine::Screen().Orientation() == engine::ScreenOrientation::Landscape ? landscapeMargin : margin;
+}
+
 }  // namespace shell

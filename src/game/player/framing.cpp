@@ -1,0 +1,127 @@
+#include "game/player/framing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "shell/camera/cameras.h"
+
+namespace game {
+namespace {
+
+constexpr float kAroundZone = 3;  // metres from a zone to the canvases of its place that are its own
+
+// The player's body, from his feet to above his head, as points that must stay in view too.
+constexpr float kBodyHalfWidth = 0.5F;
+constexpr float kBodyHeight = 2.2F;
+
+void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
+  rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
+}
+
+// How far a span must move to lie within [low, high], or to be centred there if it is too long.
+float Correction(float min, float max, float low, float high) {
+  if (max - min > high - low) return (low + high - min - max) / 2;
+  return std::max(low - min, 0.0F) + std::min(high - max, 0.0F);
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::SceneObject>> ZoneMarkings(const engine::SceneObject& zone,
+                                                           const engine::SceneObject& level) {
+  const auto canvasesIn = [](const engine::SceneObject& branch, const engine::SceneObject* around) {
+    std::vector<engine::Ref<engine::SceneObject>> canvases;
+    for (engine::Canvas* canvas : branch.GetComponentsInChildren<engine::Canvas>(engine::Search::IncludeInactive)) {
+      if (!canvas->IsRoot()) continue;
+      if (around != nullptr && glm::distance(canvas->Owner().Position(), around->Position()) > kAroundZone) continue;
+      canvases.emplace_back(&canvas->Owner());
+    }
+    return canvases;
+  };
+  std::vector<engine::Ref<engine::SceneObject>> markings = canvasesIn(zone, nullptr);
+  if (!markings.empty()) return markings;
+  const engine::SceneObject* place = &zone;
+  while (place->Parent() != nullptr && place->Parent() != &level) place = place->Parent();
+  return place == &zone ? markings : canvasesIn(*place, &zone);
+}
+
+void FrameNearbyZones::Run() {
+  const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
+  const engine::CameraBrain* brain = engine::CameraBrain::Find();
+  const engine::Camera* camera = engine::Camera::Main();
+  const ecs::Entity player = _player.First();
+  if (!live || brain == nullptr || camera == nullptr || player.IsNull()) return;
+  const auto* framing = live->Owner().GetComponent<shell::GoalFraming>();
+  const engine::SceneObject& body = frame::ObjectOf(player);
+  if (framing == nullptr || !live->follow || !live->follow->IsWithin(body)) {
+    live->framing = engine::kZero;
+    return;
+  }
+  if (brain->IsBlending()) return;  // the view turns on the way, and would be read wrong
+
+  // Where a point would be on the screen with the camera at rest and not leaning: the camera turns with neither.
+  const engine::Vec3 toRest = camera->Owner().Position() - (live->follow->Position() + live->followOffset);
+  const auto project = [&](engine::Vec3 world) { return engine::Vec2(camera->WorldToScreenPoint(world + toRest)); };
+
+  const engine::Vec3 feet = body.Position();
+  std::optional<engine::Rect> self;
+  for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
+    for (const float y : {0.0F, kBodyHeight}) Encapsulate(self, project(feet + engine::Vec3(x, y, 0)));
+  }
+
+  // The nearest zones first: one whose markings would not fit beside those before it is left to the edge.
+  std::vector<std::pair<float, engine::Rect>> zones;
+  const engine::SceneObject* level = body.Parent();
+  for (auto [entity, zone] : _zones) {
+    const engine::SceneObject& object = frame::ObjectOf(entity);
+    const engine::Vec3 apart = object.Position() - feet;
+    const float distance = glm::length(engine::Vec2(apart.x, apart.z));
+    if (distance > framing->reach) continue;
+    if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
+    std::optional<engine::Rect> marked;
+    for (const auto& canvas : entity.Get<FramedMarkings>().Canvases) {
+      if (!canvas || !canvas->IsActive()) continue;
+      const engine::Rect rect = engine::RectTransform::Of(*canvas);
+      for (const engine::Vec2 corner :
+           {rect.Min, engine::Vec2(rect.Min.x, rect.Max.y), rect.Max, engine::Vec2(rect.Max.x, rect.Min.y)}) {
+        Encapsulate(marked, project(canvas->TransformPoint(engine::Vec3(corner, 0))));
+      }
+    }
+    if (marked) zones.emplace_back(distance, *marked);
+  }
+  std::ranges::sort(zones, {}, &std::pair<float, engine::Rect>::first);
+
+  const engine::Margins& margin = framing->CurrentMargin();
+  const float unit = engine::Canvas::ScreenScaleFactor();
+  const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+  engine::Rect goals = *self;
+  for (const auto& [distance, marked] : zones) {
+    const engine::Rect joined{glm::min(goals.Min, marked.Min), glm::max(goals.Max, marked.Max)};
+    if (joined.Size().x <= free.Size().x && joined.Size().y <= free.Size().y) goals = joined;
+  }
+
+  // The shift on the screen that brings the goals within the free area, keeping the player himself inside it.
+  engine::Vec2 shift;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = free.Min[axis];
+    const float high = free.Max[axis];
+    shift[axis] = std::clamp(Correction(goals.Min[axis], goals.Max[axis], low, high), low - self->Min[axis],
+                             std::max(high - self->Max[axis], low - self->Min[axis]));
+  }
+
+  // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
+  const engine::Vec2 origin = project(feet);
+  const engine::Vec2 alongX = origin - project(feet + engine::kRight);
+  const engine::Vec2 alongZ = origin - project(feet + engine::kForward);
+  const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
+  if (std::abs(determinant) < engine::kEpsilon) return;
+  engine::Vec2 lean{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                    (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+  if (glm::length(lean) > framing->maxShift) lean *= framing->maxShift / glm::length(lean);
+  live->framing = {lean.x, 0, lean.y};
+}
+
+}  // namespace game
