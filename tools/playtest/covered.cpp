@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/queries.h"
-#include "game/player/framing.h"
 #include "mechanic/zones/zone.h"
 #include "shell/states/game_state.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/world_report.h"
 #include "tutorial/arrow.h"
+#include "tutorial/framing.h"
 
 namespace playtest {
 namespace {
@@ -125,12 +126,16 @@ void ReportCovered(Json& state) {
   for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(*world)) {
     if (arrow.Arrow && arrow.Arrow->Target()) subjects.push_back(arrow.Arrow->Target().Get());
   }
+  // While the view shows something else, as in a flight to the next goal, what lies round the player is out of it.
+  const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
+  const bool isFollowed = live && live->follow && live->follow->IsWithin(frame::ObjectOf(player));
   for (auto [entity, zone] : ecs::Filter<mechanic::InteractiveZone>(*world)) {
+    if (!isFollowed) break;
     const engine::SceneObject& object = frame::ObjectOf(entity);
     const bool isNear = glm::distance(object.Position(), position) <= kNearby;
     const auto* inside = entity.Find<mechanic::CurrentlyInteractingList>();
     if (!isNear && (inside == nullptr || !inside->Contains(player))) continue;
-    for (const auto& marking : game::ZoneMarkings(object, *level)) {
+    for (const auto& marking : tutorial::ZoneMarkings(object, *level)) {
       if (marking && marking->IsActive()) subjects.push_back(marking.Get());
     }
   }

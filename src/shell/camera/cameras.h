@@ -91,8 +91,9 @@ class GoalFraming final : public engine::Component {
  public:
   engine::Margins margin;
   engine::Margins landscapeMargin;
-  float reach = 6;     // metres from the player to what is framed
-  float maxShift = 3;  // metres that the view may lean away from him
+  float reach = 6;         // metres from the player to the zones that are framed
+  float targetReach = 12;  // and to where the tutorial's arrow leads
+  float maxShift = 3;      // metres that the view may lean away from him
 
   void Describe(engine::Fields& fields) override;
   void Validate(engine::ContentCheck& check) const override;

@@ -1,4 +1,4 @@
-#include "game/player/framing.h"
+#include "tutorial/framing.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "shell/camera/cameras.h"
 
-namespace game {
+namespace tutorial {
 namespace {
 
 constexpr float kAroundZone = 3;  // metres from a zone to the canvases of its place that are its own
@@ -17,6 +17,7 @@ constexpr float kAroundZone = 3;  // metres from a zone to the canvases of its p
 // The player's body, from his feet to above his head, as points that must stay in view too.
 constexpr float kBodyHalfWidth = 0.5F;
 constexpr float kBodyHeight = 2.2F;
+constexpr float kTargetHalfWidth = 0.9F;  // metres of ground round a target that has no marking of its own
 
 void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
   rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
@@ -72,17 +73,9 @@ void FrameNearbyZones::Run() {
     for (const float y : {0.0F, kBodyHeight}) Encapsulate(self, project(feet + engine::Vec3(x, y, 0)));
   }
 
-  // The nearest zones first: one whose markings would not fit beside those before it is left to the edge.
-  std::vector<std::pair<float, engine::Rect>> zones;
-  const engine::SceneObject* level = body.Parent();
-  for (auto [entity, zone] : _zones) {
-    const engine::SceneObject& object = frame::ObjectOf(entity);
-    const engine::Vec3 apart = object.Position() - feet;
-    const float distance = glm::length(engine::Vec2(apart.x, apart.z));
-    if (distance > framing->reach) continue;
-    if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
+  const auto markingOf = [&](const auto& canvases) {
     std::optional<engine::Rect> marked;
-    for (const auto& canvas : entity.Get<FramedMarkings>().Canvases) {
+    for (const auto& canvas : canvases) {
       if (!canvas || !canvas->IsActive()) continue;
       const engine::Rect rect = engine::RectTransform::Of(*canvas);
       for (const engine::Vec2 corner :
@@ -90,17 +83,50 @@ void FrameNearbyZones::Run() {
         Encapsulate(marked, project(canvas->TransformPoint(engine::Vec3(corner, 0))));
       }
     }
-    if (marked) zones.emplace_back(distance, *marked);
+    return marked;
+  };
+  const auto distanceTo = [&feet](const engine::SceneObject& object) {
+    const engine::Vec3 apart = object.Position() - feet;
+    return glm::length(engine::Vec2(apart.x, apart.z));
+  };
+
+  // The nearest first: one whose markings would not fit beside those before it is left to the edge.
+  std::vector<std::pair<float, engine::Rect>> goals;
+  const engine::SceneObject* level = body.Parent();
+  for (auto [entity, zone] : _zones) {
+    const engine::SceneObject& object = frame::ObjectOf(entity);
+    const float distance = distanceTo(object);
+    if (distance > framing->reach) continue;
+    if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
+    if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.emplace_back(distance, *marked);
   }
-  std::ranges::sort(zones, {}, &std::pair<float, engine::Rect>::first);
+
+  // Where the arrow leads: its own markings, or the ground round it.
+  for (auto [entity, arrow] : _arrow) {
+    const engine::SceneObject* target = arrow.Arrow ? arrow.Arrow->Target().Get() : nullptr;
+    if (target == nullptr || !target->IsActive() || distanceTo(*target) > framing->targetReach) continue;
+    std::vector<engine::SceneObject*> canvases;
+    for (engine::Canvas* canvas : target->GetComponentsInChildren<engine::Canvas>()) {
+      if (canvas->IsRoot()) canvases.push_back(&canvas->Owner());
+    }
+    std::optional<engine::Rect> marked = markingOf(canvases);
+    if (!marked) {
+      for (const float x : {-kTargetHalfWidth, kTargetHalfWidth}) {
+        for (const float z : {-kTargetHalfWidth, kTargetHalfWidth})
+          Encapsulate(marked, project(target->Position() + engine::Vec3(x, 0, z)));
+      }
+    }
+    goals.emplace_back(distanceTo(*target), *marked);
+  }
+  std::ranges::sort(goals, {}, &std::pair<float, engine::Rect>::first);
 
   const engine::Margins& margin = framing->CurrentMargin();
   const float unit = engine::Canvas::ScreenScaleFactor();
   const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
-  engine::Rect goals = *self;
-  for (const auto& [distance, marked] : zones) {
-    const engine::Rect joined{glm::min(goals.Min, marked.Min), glm::max(goals.Max, marked.Max)};
-    if (joined.Size().x <= free.Size().x && joined.Size().y <= free.Size().y) goals = joined;
+  engine::Rect framed = *self;
+  for (const auto& [distance, marked] : goals) {
+    const engine::Rect joined{glm::min(framed.Min, marked.Min), glm::max(framed.Max, marked.Max)};
+    if (joined.Size().x <= free.Size().x && joined.Size().y <= free.Size().y) framed = joined;
   }
 
   // The shift on the screen that brings the goals within the free area, keeping the player himself inside it.
@@ -108,7 +134,7 @@ void FrameNearbyZones::Run() {
   for (int axis = 0; axis < 2; ++axis) {
     const float low = free.Min[axis];
     const float high = free.Max[axis];
-    shift[axis] = std::clamp(Correction(goals.Min[axis], goals.Max[axis], low, high), low - self->Min[axis],
+    shift[axis] = std::clamp(Correction(framed.Min[axis], framed.Max[axis], low, high), low - self->Min[axis],
                              std::max(high - self->Max[axis], low - self->Min[axis]));
   }
 
@@ -124,4 +150,4 @@ void FrameNearbyZones::Run() {
   live->framing = {lean.x, 0, lean.y};
 }
 
-}  // namespace game
+}  // namespace tutorial

@@ -1,5 +1,6 @@
-// The camera that follows the player leans towards the zones around him, so that their pads and signs stand clear of
-// the screen's edges and of the controls along them, as far as the camera's `GoalFraming` allows.
+// The camera that follows the player leans towards the zones around him and towards where the arrow leads, so that
+// their pads and signs stand clear of the screen's edges and of the controls along them, as far as the camera's
+// `GoalFraming` allows.
 #pragma once
 
 #include <vector>
@@ -7,8 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/zone.h"
+#include "tutorial/arrow.h"
 
-namespace game {
+namespace tutorial {
 
 // The canvases that a zone shows, its pad and its signs, whether or not they are active now. A zone that has none
 // beneath it, as a building has not, shows those of its place that stand round it. `level` holds the places.
@@ -27,6 +29,7 @@ class FrameNearbyZones final : public ecs::RunSystem {
  private:
   ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
   ecs::Filter<mechanic::InteractiveZone>::Without<mechanic::LockedTag, mechanic::SelfInteractorTag> _zones{this};
+  ecs::Filter<TutorialArrow> _arrow{this};
 };
 
-}  // namespace game
+}  // namespace tutorial
