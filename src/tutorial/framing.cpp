@@ -17,7 +17,7 @@ constexpr float kAroundZone = 3;  // metres from a zone to the canvases of its p
 // The player's body, from his feet to above his head, as points that must stay in view too.
 constexpr float kBodyHalfWidth = 0.5F;
 constexpr float kBodyHeight = 2.2F;
-constexpr float kTargetHalfWidth = 0.9F;  // metres of ground round a target that has no marking of its own
+constexpr float kTargetHalfSize = 44;  // design pixels round a target that has no marking of its own: a touch target
 
 void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
   rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
@@ -68,6 +68,7 @@ void FrameNearbyZones::Run() {
   const auto project = [&](engine::Vec3 world) { return engine::Vec2(camera->WorldToScreenPoint(world + toRest)); };
 
   const engine::Vec3 feet = body.Position();
+  const float unit = engine::Canvas::ScreenScaleFactor();
   std::optional<engine::Rect> self;
   for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
     for (const float y : {0.0F, kBodyHeight}) Encapsulate(self, project(feet + engine::Vec3(x, y, 0)));
@@ -111,17 +112,14 @@ void FrameNearbyZones::Run() {
     }
     std::optional<engine::Rect> marked = markingOf(canvases);
     if (!marked) {
-      for (const float x : {-kTargetHalfWidth, kTargetHalfWidth}) {
-        for (const float z : {-kTargetHalfWidth, kTargetHalfWidth})
-          Encapsulate(marked, project(target->Position() + engine::Vec3(x, 0, z)));
-      }
+      const engine::Vec2 middle = project(target->Position());
+      marked = engine::Rect{middle - kTargetHalfSize * unit, middle + kTargetHalfSize * unit};
     }
     goals.emplace_back(distanceTo(*target), *marked);
   }
   std::ranges::sort(goals, {}, &std::pair<float, engine::Rect>::first);
 
   const engine::Margins& margin = framing->CurrentMargin();
-  const float unit = engine::Canvas::ScreenScaleFactor();
   const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
   engine::Rect framed = *self;
   for (const auto& [distance, marked] : goals) {
