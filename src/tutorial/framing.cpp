@@ -23,9 +23,13 @@ void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
   rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
 }
 
-// How far a span must move to lie within [low, high], or to be centred there if it is too long.
+struct Goal {
+  float Distance = 0;  // from the player
+  engine::Rect Area;   // on the screen
+};
+
+// How far a span that is not too long must move to lie within [low, high].
 float Correction(float min, float max, float low, float high) {
-  if (max - min > high - low) return (low + high - min - max) / 2;
   return std::max(low - min, 0.0F) + std::min(high - max, 0.0F);
 }
 
@@ -91,15 +95,15 @@ void FrameNearbyZones::Run() {
     return glm::length(engine::Vec2(apart.x, apart.z));
   };
 
-  // The nearest first: one whose markings would not fit beside those before it is left to the edge.
-  std::vector<std::pair<float, engine::Rect>> goals;
+  // The nearest first: one that would not fit beside those before it, or would lean the view too far, is left out.
+  std::vector<Goal> goals;
   const engine::SceneObject* level = body.Parent();
   for (auto [entity, zone] : _zones) {
     const engine::SceneObject& object = frame::ObjectOf(entity);
     const float distance = distanceTo(object);
     if (distance > framing->reach) continue;
     if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
-    if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.emplace_back(distance, *marked);
+    if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.push_back({distance, *marked});
   }
 
   // Where the arrow leads: its own markings, or the ground round it.
@@ -115,26 +119,12 @@ void FrameNearbyZones::Run() {
       const engine::Vec2 middle = project(target->Position());
       marked = engine::Rect{middle - kTargetHalfSize * unit, middle + kTargetHalfSize * unit};
     }
-    goals.emplace_back(distanceTo(*target), *marked);
+    goals.push_back({distanceTo(*target), *marked});
   }
-  std::ranges::sort(goals, {}, &std::pair<float, engine::Rect>::first);
+  std::ranges::sort(goals, {}, &Goal::Distance);
 
   const engine::Margins& margin = framing->CurrentMargin();
   const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
-  engine::Rect framed = *self;
-  for (const auto& [distance, marked] : goals) {
-    const engine::Rect joined{glm::min(framed.Min, marked.Min), glm::max(framed.Max, marked.Max)};
-    if (joined.Size().x <= free.Size().x && joined.Size().y <= free.Size().y) framed = joined;
-  }
-
-  // The shift on the screen that brings the goals within the free area, keeping the player himself inside it.
-  engine::Vec2 shift;
-  for (int axis = 0; axis < 2; ++axis) {
-    const float low = free.Min[axis];
-    const float high = free.Max[axis];
-    shift[axis] = std::clamp(Correction(framed.Min[axis], framed.Max[axis], low, high), low - self->Min[axis],
-                             std::max(high - self->Max[axis], low - self->Min[axis]));
-  }
 
   // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
   const engine::Vec2 origin = project(feet);
@@ -142,9 +132,28 @@ void FrameNearbyZones::Run() {
   const engine::Vec2 alongZ = origin - project(feet + engine::kForward);
   const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
   if (std::abs(determinant) < engine::kEpsilon) return;
-  engine::Vec2 lean{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
-                    (alongX.x * shift.y - shift.x * alongX.y) / determinant};
-  if (glm::length(lean) > framing->maxShift) lean *= framing->maxShift / glm::length(lean);
+
+  // The lean that brings an area within the free one, keeping the player himself inside it; none if it is too far.
+  const auto leanFor = [&](const engine::Rect& area) -> std::optional<engine::Vec2> {
+    if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
+    engine::Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+      shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+    }
+    const engine::Vec2 lean{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                            (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+    if (glm::length(lean) > framing->maxShift) return std::nullopt;
+    return lean;
+  };
+  engine::Rect framed = *self;
+  engine::Vec2 lean = leanFor(framed).value_or(engine::Vec2(0));
+  for (const Goal& goal : goals) {
+    const engine::Rect joined{glm::min(framed.Min, goal.Area.Min), glm::max(framed.Max, goal.Area.Max)};
+    if (const std::optional<engine::Vec2> fits = leanFor(joined)) {
+      framed = joined;
+      lean = *fits;
+    }
+  }
   live->framing = {lean.x, 0, lean.y};
 }
 
