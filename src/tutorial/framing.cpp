@@ -106,7 +106,7 @@ void FrameNearbyZones::Run() {
     if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.push_back({distance, *marked});
   }
 
-  // Where the arrow leads: its own markings, or the ground round it.
+  // Where the arrow leads: its own markings, or a touch target's square round it.
   for (auto [entity, arrow] : _arrow) {
     const engine::SceneObject* target = arrow.Arrow ? arrow.Arrow->Target().Get() : nullptr;
     if (target == nullptr || !target->IsActive() || distanceTo(*target) > framing->targetReach) continue;
