@@ -57,6 +57,7 @@
 #include "shell/ui/screen_switching.h"
 #include "tutorial/arrow.h"
 #include "tutorial/cutscenes.h"
+#include "tutorial/framing.h"
 #include "tutorial/hands.h"
 #include "tutorial/markers.h"
 #include "tutorial/object_rules.h"
@@ -282,6 +283,9 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<npc::ClickOpenRehireScreenButton>();
   systems->Add<npc::OpenRehireScreen>();
   systems->Add<npc::OpenRehireScreenUpdatePivot>();
+
+  // The camera leans towards the zones round the player and where the arrow leads, once he and the markers have moved.
+  systems->Add<tutorial::FrameNearbyZones>();
 
   // Delays, the reward and the wallet's counter. The reward is read before the level index moves on.
   systems->Add<shell::ProcessDelays>();

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/queries.h"
 #include "tools/playtest/carriers.h"
+#include "tools/playtest/covered.h"
 #include "tools/playtest/customers.h"
 #include "tools/playtest/ledger.h"
 #include "tools/playtest/player.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr std::array kKeys = {"time",     "scene",    "state",    "timeScale", "level",    "wallet",   "screens",
                               "texts",    "player",   "building", "unlocked",  "upgrades", "tutorial", "customers",
-                              "carriers", "entities", "objects",  "errors",    "ledger"};
+                              "carriers", "entities", "objects",  "covered",   "errors",   "ledger"};
 
 void ReportEngine(Json& state) {
   state["time"] = Rounded(engine::Time().RealNow());
@@ -34,7 +35,7 @@ void ReportEngine(Json& state) {
 
 // Each fills the keys of its subject, and leaves alone those it has nothing to say about.
 constexpr std::array kReporters = {ReportEngine,   ReportEntities,  ReportRound,    ReportPurchases, ReportPlayer,
-                                   ReportTutorial, ReportCustomers, ReportCarriers, ReportLedger};
+                                   ReportTutorial, ReportCustomers, ReportCarriers, ReportCovered,   ReportLedger};
 
 }  // namespace
 

@@ -107,9 +107,9 @@ void CameraBrain::Shot::Advance(float seconds) {
   IsPlaced = true;
 
   View.FieldOfView = Source->fieldOfView;
-  if (Follow) View.Position = Lerp(View.Position, Follow->Position() + Source->followOffset, share);
+  if (Follow) View.Position = Lerp(View.Position, Follow->Position() + Source->followOffset + Source->framing, share);
   if (!LookAt) return;
-  Aim = Lerp(Aim, LookAt->Position() + Source->AimOffset(), share);
+  Aim = Lerp(Aim, LookAt->Position() + Source->AimOffset() + Source->framing, share);
   View.Rotation = LookRotation(Aim - View.Position);
 }
 

@@ -50,6 +50,7 @@ class VirtualCamera final : public Listed<VirtualCamera> {
   Vec3 portraitShift = kZero;  // added to lookAtOffset on an upright screen
   float damping = 0;           // seconds in which it makes up nearly all of a lag
   float fieldOfView = 40;
+  Vec3 framing = kZero;  // metres in world axes, by which the game moves the view to keep what matters in sight
 
   void Describe(Fields& fields) override;
 

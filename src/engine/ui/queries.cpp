@@ -12,18 +12,6 @@
 namespace engine {
 namespace {
 
-// The screen's pixels that a rectangle of the object takes up, if any of them is in view.
-std::optional<Rect> OnScreen(const SceneObject& object, const Rect& local) {
-  Bounds bounds;
-  for (const Vec2 corner : {local.Min, Vec2(local.Min.x, local.Max.y), local.Max, Vec2(local.Max.x, local.Min.y)}) {
-    const std::optional<Vec2> point = LocalToScreen(object, corner);
-    if (!point) return std::nullopt;
-    bounds.Encapsulate(Vec3(*point, 0));
-  }
-  if (!bounds.Intersects({Vec3(0, 0, -1), Vec3(Screen().Size(), 1)})) return std::nullopt;
-  return Rect{Vec2(bounds.Min), Vec2(bounds.Max)};
-}
-
 Rect WholeScreen() { return {Vec2(0), Vec2(Screen().Size())}; }
 
 struct VisibleText {
@@ -89,6 +77,17 @@ std::string_view FaultOf(const VisibleText& text) {
 }
 
 }  // namespace
+
+std::optional<Rect> OnScreen(const SceneObject& object, const Rect& local) {
+  Bounds bounds;
+  for (const Vec2 corner : {local.Min, Vec2(local.Min.x, local.Max.y), local.Max, Vec2(local.Max.x, local.Min.y)}) {
+    const std::optional<Vec2> point = LocalToScreen(object, corner);
+    if (!point) return std::nullopt;
+    bounds.Encapsulate(Vec3(*point, 0));
+  }
+  if (!bounds.Intersects({Vec3(0, 0, -1), Vec3(Screen().Size(), 1)})) return std::nullopt;
+  return Rect{Vec2(bounds.Min), Vec2(bounds.Max)};
+}
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+// The screen's pixels that a rectangle in the object's space takes up, if any of them is in view.
+std::optional<Rect> OnScreen(const SceneObject& object, const Rect& local);
 
 // Every text that is at least partly in view, from back to front.
 std::vector<std::string> VisibleTexts();

@@ -74,4 +74,20 @@ void LandscapeCameraDistanceMultiplier::Apply() {
     virtualCameras[i]->followOffset = _defaultFollowOffsets[i] * multiplier;
 }
 
+void GoalFraming::Describe(engine::Fields& fields) {
+  fields("margin", margin);
+  fields("landscapeMargin", landscapeMargin);
+  fields("reach", reach);
+  fields("targetReach", targetReach);
+  fields("maxShift", maxShift);
+}
+
+void GoalFraming::Validate(engine::ContentCheck& check) const {
+  check.Expect(reach >= 0 && targetReach >= 0 && maxShift >= 0, *this, "distances must not be negative");
+}
+
+const engine::Margins& GoalFraming::CurrentMargin() const {
+  return engine::Screen().Orientation() == engine::ScreenOrientation::Landscape ? landscapeMargin : margin;
+}
+
 }  // namespace shell

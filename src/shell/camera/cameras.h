@@ -6,6 +6,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/systems_provider.h"
 
 namespace shell {
@@ -82,6 +83,22 @@ class LandscapeCameraDistanceMultiplier final : public engine::Component {
 
   engine::Int2 _screenSize{0};
   std::vector<engine::Vec3> _defaultFollowOffsets;  // one for each camera
+};
+
+// Beside a virtual camera that follows the player: how far the game may lean it towards what he must reach, and the
+// design pixels that it keeps free at each edge of the screen for the controls there.
+class GoalFraming final : public engine::Component {
+ public:
+  engine::Margins margin;
+  engine::Margins landscapeMargin;
+  float reach = 6;         // metres from the player to the zones that are framed
+  float targetReach = 12;  // and to where the tutorial's arrow leads
+  float maxShift = 3;      // metres that the view may lean away from him
+
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::ContentCheck& check) const override;
+
+  const engine::Margins& CurrentMargin() const;
 };
 
 }  // namespace shell

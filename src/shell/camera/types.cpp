@@ -6,7 +6,7 @@
 namespace shell {
 
 void RegisterCameraTypes(engine::TypeRegistry& types) {
-  types.AddAll<CameraBindings, CameraUtilsProvider, LandscapeCameraDistanceMultiplier>();
+  types.AddAll<CameraBindings, CameraUtilsProvider, LandscapeCameraDistanceMultiplier, GoalFraming>();
   types.AddAll<CameraTargetTemplate, CameraSwitcherServiceProvider>();
 }
 

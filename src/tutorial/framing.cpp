@@ -1,0 +1,160 @@
+#include "tutorial/framing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "shell/camera/cameras.h"
+
+namespace tutorial {
+namespace {
+
+constexpr float kAroundZone = 3;  // metres from a zone to the canvases of its place that are its own
+
+// The player's body, from his feet to above his head, as points that must stay in view too.
+constexpr float kBodyHalfWidth = 0.5F;
+constexpr float kBodyHeight = 2.2F;
+constexpr float kTargetHalfSize = 44;  // design pixels round a target that has no marking of its own: a touch target
+
+void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
+  rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
+}
+
+struct Goal {
+  float Distance = 0;  // from the player
+  engine::Rect Area;   // on the screen
+};
+
+// How far a span that is not too long must move to lie within [low, high].
+float Correction(float min, float max, float low, float high) {
+  return std::max(low - min, 0.0F) + std::min(high - max, 0.0F);
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::SceneObject>> ZoneMarkings(const engine::SceneObject& zone,
+                                                           const engine::SceneObject& level) {
+  const auto canvasesIn = [](const engine::SceneObject& branch, const engine::SceneObject* around) {
+    std::vector<engine::Ref<engine::SceneObject>> canvases;
+    for (engine::Canvas* canvas : branch.GetComponentsInChildren<engine::Canvas>(engine::Search::IncludeInactive)) {
+      if (!canvas->IsRoot()) continue;
+      if (around != nullptr && glm::distance(canvas->Owner().Position(), around->Position()) > kAroundZone) continue;
+      canvases.emplace_back(&canvas->Owner());
+    }
+    return canvases;
+  };
+  std::vector<engine::Ref<engine::SceneObject>> markings = canvasesIn(zone, nullptr);
+  if (!markings.empty()) return markings;
+  const engine::SceneObject* place = &zone;
+  while (place->Parent() != nullptr && place->Parent() != &level) place = place->Parent();
+  return place == &zone ? markings : canvasesIn(*place, &zone);
+}
+
+void FrameNearbyZones::Run() {
+  const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
+  const engine::CameraBrain* brain = engine::CameraBrain::Find();
+  const engine::Camera* camera = engine::Camera::Main();
+  const ecs::Entity player = _player.First();
+  if (!live || brain == nullptr || camera == nullptr || player.IsNull()) return;
+  const auto* framing = live->Owner().GetComponent<shell::GoalFraming>();
+  const engine::SceneObject& body = frame::ObjectOf(player);
+  if (framing == nullptr || !live->follow || !live->follow->IsWithin(body)) {
+    live->framing = engine::kZero;
+    return;
+  }
+  if (brain->IsBlending()) return;  // the view turns on the way, and would be read wrong
+
+  // Where a point would be on the screen with the camera at rest and not leaning: the camera turns with neither.
+  const engine::Vec3 toRest = camera->Owner().Position() - (live->follow->Position() + live->followOffset);
+  const auto project = [&](engine::Vec3 world) { return engine::Vec2(camera->WorldToScreenPoint(world + toRest)); };
+
+  const engine::Vec3 feet = body.Position();
+  const float unit = engine::Canvas::ScreenScaleFactor();
+  std::optional<engine::Rect> self;
+  for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
+    for (const float y : {0.0F, kBodyHeight}) Encapsulate(self, project(feet + engine::Vec3(x, y, 0)));
+  }
+
+  const auto markingOf = [&](const auto& canvases) {
+    std::optional<engine::Rect> marked;
+    for (const auto& canvas : canvases) {
+      if (!canvas || !canvas->IsActive()) continue;
+      const engine::Rect rect = engine::RectTransform::Of(*canvas);
+      for (const engine::Vec2 corner :
+           {rect.Min, engine::Vec2(rect.Min.x, rect.Max.y), rect.Max, engine::Vec2(rect.Max.x, rect.Min.y)}) {
+        Encapsulate(marked, project(canvas->TransformPoint(engine::Vec3(corner, 0))));
+      }
+    }
+    return marked;
+  };
+  const auto distanceTo = [&feet](const engine::SceneObject& object) {
+    const engine::Vec3 apart = object.Position() - feet;
+    return glm::length(engine::Vec2(apart.x, apart.z));
+  };
+
+  // The nearest first: one that would not fit beside those before it, or would lean the view too far, is left out.
+  std::vector<Goal> goals;
+  const engine::SceneObject* level = body.Parent();
+  for (auto [entity, zone] : _zones) {
+    const engine::SceneObject& object = frame::ObjectOf(entity);
+    const float distance = distanceTo(object);
+    if (distance > framing->reach) continue;
+    if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
+    if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.push_back({distance, *marked});
+  }
+
+  // Where the arrow leads: its own markings, or a touch target's square round it.
+  for (auto [entity, arrow] : _arrow) {
+    const engine::SceneObject* target = arrow.Arrow ? arrow.Arrow->Target().Get() : nullptr;
+    if (target == nullptr || !target->IsActive() || distanceTo(*target) > framing->targetReach) continue;
+    std::vector<engine::SceneObject*> canvases;
+    for (engine::Canvas* canvas : target->GetComponentsInChildren<engine::Canvas>()) {
+      if (canvas->IsRoot()) canvases.push_back(&canvas->Owner());
+    }
+    std::optional<engine::Rect> marked = markingOf(canvases);
+    if (!marked) {
+      const engine::Vec2 middle = project(target->Position());
+      marked = engine::Rect{middle - kTargetHalfSize * unit, middle + kTargetHalfSize * unit};
+    }
+    goals.push_back({distanceTo(*target), *marked});
+  }
+  std::ranges::sort(goals, {}, &Goal::Distance);
+
+  const engine::Margins& margin = framing->CurrentMargin();
+  const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+
+  // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
+  const engine::Vec2 origin = project(feet);
+  const engine::Vec2 alongX = origin - project(feet + engine::kRight);
+  const engine::Vec2 alongZ = origin - project(feet + engine::kForward);
+  const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
+  if (std::abs(determinant) < engine::kEpsilon) return;
+
+  // The lean that brings an area within the free one, keeping the player himself inside it; none if it is too far.
+  const auto leanFor = [&](const engine::Rect& area) -> std::optional<engine::Vec2> {
+    if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
+    engine::Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+      shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+    }
+    const engine::Vec2 lean{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                            (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+    if (glm::length(lean) > framing->maxShift) return std::nullopt;
+    return lean;
+  };
+  engine::Rect framed = *self;
+  engine::Vec2 lean = leanFor(framed).value_or(engine::Vec2(0));
+  for (const Goal& goal : goals) {
+    const engine::Rect joined{glm::min(framed.Min, goal.Area.Min), glm::max(framed.Max, goal.Area.Max)};
+    if (const std::optional<engine::Vec2> fits = leanFor(joined)) {
+      framed = joined;
+      lean = *fits;
+    }
+  }
+  live->framing = {lean.x, 0, lean.y};
+}
+
+}  // namespace tutorial

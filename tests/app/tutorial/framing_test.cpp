@@ -1,0 +1,53 @@
+#include "app/transform/workshop_test.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
+#include "shell/camera/cameras.h"
+
+namespace {
+
+using engine::Int2;
+
+class FramingTest : public support::WorkshopTest {
+ protected:
+  static engine::VirtualCamera& LiveCamera() { return *engine::CameraBrain::LiveCamera(); }
+
+  // In screen pixels: the screen less the margins that the live camera keeps free for the controls.
+  static engine::Rect FreeArea() {
+    const engine::Margins& margin = LiveCamera().Owner().RequireComponent<shell::GoalFraming>().CurrentMargin();
+    const float unit = engine::Canvas::ScreenScaleFactor();
+    return {margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+  }
+
+  static engine::Rect PadOnScreen(std::string_view zone) {
+    const engine::SceneObject& pad = *Piece(zone).FindDescendant("Pad");
+    return engine::OnScreen(pad, engine::RectTransform::Of(pad)).value();
+  }
+};
+
+TEST_F(FramingTest, TheCameraLeansUntilAPadBesideThePlayerIsWhollyClearOfTheEdgesAndControls) {
+  Play();
+  struct Case {
+    Int2 screen;
+    float padToTheRight;  // metres from the player to the grinder's input
+  };
+  for (const Case& shape : {Case{Int2(720, 1280), 5.9F}, Case{Int2(1080, 2400), -5.9F}}) {
+    SCOPED_TRACE(testing::PrintToString(shape.padToTheRight));
+    engine::Screen().Resize(shape.screen);
+    StandAt(Piece("Grinder/Input").Position() - engine::kRight * shape.padToTheRight);
+    RunFor(2);
+    EXPECT_GT(LiveCamera().framing.x * shape.padToTheRight, 1);
+    const engine::Rect pad = PadOnScreen("Grinder/Input");
+    const engine::Rect free = FreeArea();
+    EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
+        << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+  }
+
+  // Far from every zone the view is centred on the player again.
+  StandAt(engine::kZero);
+  RunFor(2);
+  EXPECT_LT(glm::length(LiveCamera().framing), 0.01F);
+}
+
+}  // namespace
