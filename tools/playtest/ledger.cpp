@@ -17,6 +17,7 @@
 #include "mechanic/transfer/flight.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/interactors.h"
+#include "mechanic/zones/unlockable.h"
 #include "shell/currency/wallets.h"
 #include "tools/playtest/world_report.h"
 
@@ -62,6 +63,7 @@ void CheckHolders(ecs::World& world, Json& ledger) {
   for (auto [holder, holding, stack] : ecs::Filter<mechanic::ResourceInventory, mechanic::ResourceStorage>(world)) {
     const Inventory inventory = holding.InventoryComponent.Get();
     if (holder.Has<mechanic::GarbageCollectorTag>() || holder.Has<game::OnGroundResourceStorageTag>()) continue;
+    if (holder.Has<mechanic::RespawnLoadedResourcesTag>()) continue;  // its counted units appear in the next pass
     if (!seen.insert(inventory).second) continue;
     Amounts counted;
     for (const auto& [type, amount] : inventory->GetResources()) counted[type] = amount;
@@ -111,6 +113,19 @@ void CheckWallet(ecs::World& world, Json& ledger) {
     ledger.push_back({{"holder", "wallet"}, {"type", 0}, {"counted", expected}, {"held", coming}});
 }
 
+// What a locked zone has been paid and has yet to see land, against the units on their way to it.
+void CheckZones(ecs::World& world, Json& ledger) {
+  std::map<ecs::Entity, int> coming;
+  for (auto [unit, resource, heading] : ecs::Filter<mechanic::ResourceUnit, mechanic::ResourceTargetReceiver>(world)) {
+    if (!IsGoing(unit)) coming[heading.ReceiverEntity] += resource.ResourceAmount;
+  }
+  for (auto [zone, locked] : ecs::Filter<mechanic::UnlockProgress>(world)) {
+    const int paid = locked.Progress->GetIncoming();
+    if (paid != coming[zone] && locked.Progress->GetRemainingCost() > 0)
+      ledger.push_back({{"holder", NameOf(zone)}, {"type", 0}, {"counted", paid}, {"held", coming[zone]}});
+  }
+}
+
 // A unit is somebody's, on its way somewhere, or on its way out.
 void CheckUnits(ecs::World& world, Json& ledger) {
   for (auto [unit, resource] : ecs::Filter<mechanic::ResourceUnit>(world)) {
@@ -131,6 +146,7 @@ void ReportLedger(Json& state) {
   CheckHolders(*world, ledger);
   CheckBuildings(*world, ledger);
   CheckWallet(*world, ledger);
+  CheckZones(*world, ledger);
   CheckUnits(*world, ledger);
   state["ledger"] = std::move(ledger);
 }

@@ -3,7 +3,6 @@
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
 #include "mechanic/transfer/custody.h"
-#include "mechanic/transfer/transfer.h"
 
 namespace game {
 namespace {
@@ -142,9 +141,7 @@ void FinishTransformedResourceOutput::Run() {
 
     const auto& unit = product.Get<mechanic::ResourceUnit>();
     output.Get<mechanic::FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
-    if (auto* stack = mechanic::FindStack(output)) {
-      mechanic::TransferResource::PutResourceToTargetStorage(*stack, output, unit, product);
-    }
+    mechanic::BookUnit(product, output, /*isCounted=*/true);  // it was counted there at the swap
     product.Set(mechanic::SnapSignal{cycle.CurrentResourceAnimationTarget});
 
     for (SpecialAnimation& special : *cycle.SpecialAnimations) special.IsTriggered = false;

@@ -97,7 +97,7 @@ void SpawnResourceAndSendToDestination::Run() {
     if (!_config->HasResource(pending.ResourceTypeId)) continue;
     const SpawnResource request = pending;
     entity.Remove<SpawnResource>();
-    if (!request.SpawnPosition) continue;  // its level is gone
+    if (!request.SpawnPosition || FindsTheWalletEmpty(request)) continue;  // its level is gone, or nobody pays
 
     const ecs::Entity unitEntity = Spawn(request);
     if (!request.TargetEntity.IsNull()) Book(request, unitEntity);
@@ -139,6 +139,14 @@ void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, ResourceUnit&
     _wallets->Player().Add(-unit.ResourceAmount);
     source.Get<LostResourceSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
   }
+}
+
+// Each payment from the wallet was asked while it held money, but an earlier one in the same pass may have emptied it.
+bool SpawnResourceAndSendToDestination::FindsTheWalletEmpty(const SpawnResource& request) const {
+  const InventoryComponent* inventory = FindInventory(request.SourceEntity);
+  return inventory != nullptr && request.ResourceTypeId == ResourcesConfig::MoneyResourceTypeId &&
+         request.SourceEntity.Has<PlayerInteractorTag>() && !inventory->Has(request.ResourceTypeId, 1) &&
+         _wallets->Player().Amount() <= 0;
 }
 
 }  // namespace mechanic

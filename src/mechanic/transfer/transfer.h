@@ -85,6 +85,7 @@ class SpawnResourceAndSendToDestination final : public ecs::RunSystem {
   ecs::Entity Spawn(const SpawnResource& request);
   void Book(const SpawnResource& request, ecs::Entity unitEntity) const;
   void Charge(ecs::Entity source, ResourceUnit& unit) const;
+  bool FindsTheWalletEmpty(const SpawnResource& request) const;
 
   engine::Ref<ResourcesConfig> _config;
   engine::Random _random = engine::Rng().Fork();

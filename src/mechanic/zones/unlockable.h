@@ -61,6 +61,7 @@ class UnlockProgressComponent final : public frame::ViewComponent {
 
  public:
   int GetRemainingCost() const { return _remainingCost; }
+  int GetIncoming() const { return _incoming; }  // paid, and on its way
 
   // Shows either the paid objects or the zone itself.
   void ToggleUnlockable(bool isActive) const;

@@ -5,6 +5,7 @@
 #include "mechanic/saveload/packed_preferences.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/transfer/flight.h"
+#include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
 
@@ -80,6 +81,18 @@ TEST_F(PurchasesTest, APaymentNeverTakesMoreThanTheWalletHoldsAndIsKeptWhileInTh
   ASSERT_TRUE(RunUntil([] { return Count<FlyingToDestination>() > 0; }));
   PlayInYard();
   EXPECT_EQ(Wallet().Amount() + 20 - StillOwed(), 13);
+}
+
+// Two payments asked in one pass from a wallet that holds one note: the second finds it empty and brings nothing.
+TEST_F(PurchasesTest, APaymentThatFindsTheWalletEmptiedInItsPassMakesNoMoney) {
+  Wallet().SetAmount(kNote);
+  const ResourceTransferData payment{EntityNamed("Walker"), EntityNamed("Till"), kMoney};
+  World().NewEntity(TransferResourceSignal{payment});
+  World().NewEntity(TransferResourceSignal{payment});
+  RunFor(2);
+  EXPECT_EQ(Wallet().Amount(), 0);
+  EXPECT_EQ(Held("Till", kMoney), kNote);
+  EXPECT_EQ(Count<ResourceUnit>(), 1);
 }
 
 TEST_F(PurchasesTest, AnAdPaysForALevelOnlyAfterOneThatMoneyPaidFor) {

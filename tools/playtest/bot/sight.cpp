@@ -49,9 +49,8 @@ Chain LookAt(ecs::Entity machine, const game::TransformerPipelines& pipeline) {
     chain.LackingInAll += Lacking(chain.Product, stage);
     if (stage == Building().GetCurrentStage()) chain.LackingNow = chain.LackingInAll;
   }
+  // A unit in the machine is counted by its input until it is swapped, and by the output from then on.
   chain.Queued = mechanic::InventoryOf(chain.Input).ResourceAmountOfType(chain.Raw);
-  const auto* cycle = machine.Find<game::TransformInProgress>();
-  if (cycle != nullptr && cycle->InputResourceTypeId == chain.Raw) chain.Queued = Narrowed(Wide{chain.Queued} + 1);
   chain.Ready = mechanic::InventoryOf(chain.Output).ResourceAmountOfType(chain.Product);
   return chain;
 }

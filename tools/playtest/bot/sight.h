@@ -72,8 +72,8 @@ struct Chain {
 
   int LackingNow = 0;    // by the current stage
   int LackingInAll = 0;  // by that and the later ones
-  int Queued = 0;        // in the input or in the machine
-  int Ready = 0;         // in the output
+  int Queued = 0;        // in the input, or in the machine before the swap
+  int Ready = 0;         // in the output, or in the machine after it
 
   bool IsOpen() const;  // the machine is paid for and the floor can be reached
 };
