@@ -214,6 +214,7 @@ void MeasureDrawing(Table& table) {
   for (size_t level = 0; level < levels.size(); ++level) {
     table.Add(fmt::format("  at level index {}, median", level), FramesPerSecond(levels[level], 50), "");
     table.Add("    in its busiest tenth of frames", FramesPerSecond(levels[level], kBusiestTenth), "");
+    table.Add("    processor time for a picture there", levels[level].RenderWork.Percentile(kBusiestTenth), "ms");
   }
 }
 

@@ -91,7 +91,8 @@ void Driver::SetRendering(bool drawsEveryFrame) {
 
 void Driver::Draw() {
   engine::Renderer& renderer = RequireGraphics().Renderer;
-  _stats.Render.Measure([&] { renderer.DrawOffscreen(engine::Screen().Size(), &engine::Ui()); });
+  const auto draw = [&] { renderer.DrawOffscreen(engine::Screen().Size(), &engine::Ui()); };
+  _stats.Render.Measure([&] { _stats.RenderWork.Measure(draw); });
   CountDrawing();
 }
 

@@ -42,7 +42,8 @@ struct FrameStats {
   Timings Update;
   Timings UpdateWork{CLOCK_THREAD_CPUTIME_ID};  // the same without the time in which other programs ran
   Timings Render;
-  int DrawCalls = 0;  // the most in any picture
+  Timings RenderWork{CLOCK_PROCESS_CPUTIME_ID};  // in every thread, the rasteriser's included
+  int DrawCalls = 0;                             // the most in any picture
   int Triangles = 0;
 
   // With the memory that the process holds now.
