@@ -306,3 +306,27 @@ children:
 }
 
 }  // namespace
+
+// In the real valley, with nobody to empty the stalls' piles: those who wait for room in one keep to the stall's line,
+// and no two who stand still share a spot.
+TEST_F(MarketTest, EachWhoWaitsHasAPlaceOfItsOwn) {
+  orders.clear();
+  Play();
+  AttendRegister();
+  int stillPairs = 0;
+  for (int tick = 0; tick < 2400; ++tick) {
+    RunFor(0.25F);
+    const std::vector<ecs::Entity> customers = Customers();
+    for (size_t a = 0; a < customers.size(); ++a) {
+      for (size_t b = a + 1; b < customers.size(); ++b) {
+        const engine::NavMeshAgent& first = *customers[a].Get<Navigation>().Agent;
+        const engine::NavMeshAgent& second = *customers[b].Get<Navigation>().Agent;
+        if (glm::length(first.Velocity()) > 0.1F || glm::length(second.Velocity()) > 0.1F) continue;
+        const float apart = glm::distance(frame::PositionOf(customers[a]), frame::PositionOf(customers[b]));
+        if (apart < 0.7F) ++stillPairs;
+      }
+    }
+  }
+  EXPECT_GE(MoneyAt("BoardStall"), InventoryOf(PileOf("BoardStall")).GetMaxCapacityWithUpgrades() - kNote * 3);
+  EXPECT_EQ(stillPairs, 0);
+}
