@@ -2,12 +2,17 @@
 
 #include "app/game_test.h"
 #include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/check.h"
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
 #include "mechanic/resources/unit.h"
 #include "npc/clients/cash_register.h"
 #include "npc/clients/gathering.h"
 #include "npc/clients/spawning.h"
 #include "npc/movement_target.h"
+#include "shell/camera/cameras.h"
 
 namespace {
 
@@ -143,6 +148,30 @@ TEST_F(MarketTest, OnlyTheFirstInLineStepsUpWhenStockArrives) {
   RunFor(10);
   EXPECT_TRUE(first.Has<CompletedOrder>());
   EXPECT_EQ(LineAt("BoardStall").Size(), 2);
+}
+
+// The camera leans so that what a customer wants stands clear of the screen's edge and of the controls along it.
+TEST_F(MarketTest, TheViewKeepsTheOrderOfOneWhoWaitsBesideThePlayerInSight) {
+  Open(1, kNoRestocking);
+  RunFor(25);
+  const ecs::Entity customer = Customers().front();
+  ASSERT_TRUE(customer.Has<IsInWaitingLine>());
+  ASSERT_TRUE(ShowsBubble(customer));
+  for (const engine::Int2 screen : {engine::Int2(720, 1280), engine::Int2(1280, 720), engine::Int2(1080, 2400)}) {
+    SCOPED_TRACE(testing::PrintToString(screen));
+    engine::Screen().Resize(screen);
+    const engine::Vec3 besideHim = frame::PositionOf(customer) + engine::kRight * 5.5F + engine::kForward * 3.0F;
+    ecs::Filter<CashierTag>(World()).First().Get<Navigation>().Agent->Warp(besideHim);
+    RunFor(2);
+    const engine::VirtualCamera& live = *engine::CameraBrain::LiveCamera();
+    const engine::Margins& margin = live.Owner().RequireComponent<shell::GoalFraming>().CurrentMargin();
+    const float unit = engine::Canvas::ScreenScaleFactor();
+    const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+    const engine::SceneObject& bubble = *frame::ObjectOf(customer).Find("WantsBoards/Bubble");
+    const engine::Rect shown = engine::OnScreen(bubble, engine::RectTransform::Of(bubble)).value();
+    EXPECT_TRUE(free.Contains(shown.Min) && free.Contains(shown.Max))
+        << testing::PrintToString(shown.Min) << testing::PrintToString(shown.Max);
+  }
 }
 
 TEST_F(MarketTest, OneWhoLeavesALineForAMoneyPileIsServedThere) {
