@@ -1,6 +1,7 @@
 #include "tutorial/framing.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/camera/virtual_camera.h"
@@ -104,6 +105,15 @@ void FrameNearbyZones::Run() {
     if (distance > framing->reach) continue;
     if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
     if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.push_back({distance, *marked});
+  }
+
+  // What the customers round him want, which he reads to know what to bring.
+  for (auto [entity, order] : _orders) {
+    const engine::Ref<engine::SceneObject>& bubble = order.Counter->counterPanel;
+    if (!bubble || !bubble->IsActive()) continue;
+    const float distance = distanceTo(*bubble);
+    if (distance > framing->reach) continue;
+    if (const auto marked = markingOf(std::array{bubble})) goals.push_back({distance, *marked});
   }
 
   // Where the arrow leads: its own markings, or a touch target's square round it.

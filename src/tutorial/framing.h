@@ -1,11 +1,12 @@
-// The camera that follows the player leans towards the zones around him and towards where the arrow leads, so that
-// their pads and signs stand clear of the screen's edges and of the controls along them, as far as the camera's
-// `GoalFraming` allows.
+// The camera that follows the player leans towards the zones around him, the customers' bubbles near him and towards
+// where the arrow leads, so that their pads, signs and bubbles stand clear of the screen's edges and of the controls
+// along them, as far as the camera's `GoalFraming` allows.
 #pragma once
 
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "mechanic/resources/counters.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/zone.h"
 #include "tutorial/arrow.h"
@@ -30,6 +31,7 @@ class FrameNearbyZones final : public ecs::RunSystem {
   ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
   ecs::Filter<mechanic::InteractiveZone>::Without<mechanic::LockedTag, mechanic::SelfInteractorTag> _zones{this};
   ecs::Filter<TutorialArrow> _arrow{this};
+  ecs::Filter<mechanic::OrderResourceCounter> _orders{this};
 };
 
 }  // namespace tutorial

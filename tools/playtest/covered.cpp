@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/queries.h"
+#include "mechanic/resources/counters.h"
 #include "mechanic/zones/zone.h"
 #include "shell/states/game_state.h"
 #include "tools/playtest/player.h"
@@ -138,6 +139,15 @@ void ReportCovered(Json& state) {
     for (const auto& marking : tutorial::ZoneMarkings(object, *level)) {
       if (marking && marking->IsActive()) subjects.push_back(marking.Get());
     }
+  }
+
+  // What the customers round him still want, which he must read to know what to bring.
+  for (auto [entity, order] : ecs::Filter<mechanic::OrderResourceCounter>(*world)) {
+    if (!isFollowed) break;
+    const engine::Ref<engine::SceneObject>& bubble = order.Counter->counterPanel;
+    if (!bubble || !bubble->IsActive()) continue;
+    const engine::Vec3 apart = bubble->Position() - position;
+    if (glm::length(engine::Vec2(apart.x, apart.z)) <= kNearby) subjects.push_back(bubble.Get());
   }
 
   std::set<std::string> covered;

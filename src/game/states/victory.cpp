@@ -22,6 +22,7 @@ int CalculateLevelCompletionReward::GetCurrentBuildingReward(const frame::IStati
 void OnRoundCompletedEnter::Run() {
   if (_entered.IsEmpty()) return;
   ShowWinVFX();
+  HideCounterSigns();
   GetWorld().NewEntity(shell::CameraSwitchSignal{shell::CameraTargetId::Building, shell::CameraId::BuildingCamera,
                                                  engine::BlendStyle::EaseInOut});
   GetWorld().NewEntity(shell::ShowScreenTag::Of(shell::MainScreens::RoundCompleted));
@@ -40,6 +41,13 @@ void OnRoundCompletedEnter::ShowWinVFX() {
   for (auto [entity, site, spawner] : _buildings) {
     frame::ShowParticleAt(GetWorld(), frame::ParticleType::Confetti, *spawner.SpawnTransform);
   }
+}
+
+// The win screen shows the building alone: no count of a storage or of an order stays over it, as the site's own have
+// gone with its last stage.
+void OnRoundCompletedEnter::HideCounterSigns() {
+  for (auto [entity, counter] : _storageCounters) counter.Counter->HideSign();
+  for (auto [entity, counter] : _orderCounters) counter.Counter->ToggleCounter(false);
 }
 
 // Flights stand still outside play, and the level goes with its units. So everything in the air lands in the next pass,

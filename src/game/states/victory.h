@@ -8,6 +8,7 @@
 #include "frame/static_data.h"
 #include "game/buildings/building.h"
 #include "game/transform/transformer.h"
+#include "mechanic/resources/counters.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/transfer/custody.h"
 #include "mechanic/zones/interactors.h"
@@ -36,6 +37,7 @@ class OnRoundCompletedEnter final : public ecs::RunSystem {
 
  private:
   void ShowWinVFX();
+  void HideCounterSigns();
   void LandFlights();
   void WipeInventories();
   void WipeInventory(ecs::Entity holder);
@@ -46,6 +48,8 @@ class OnRoundCompletedEnter final : public ecs::RunSystem {
   ecs::Filter<mechanic::ResourceInventory, TransformerOutputTag> _transformerOutputs{this};
   ecs::Filter<BuildingSite, frame::ParticleSpawner> _buildings{this};
   ecs::Filter<mechanic::FlyingToDestination> _flying{this};
+  ecs::Filter<mechanic::InventoryResourceCounter> _storageCounters{this};
+  ecs::Filter<mechanic::OrderResourceCounter> _orderCounters{this};
   mechanic::HeldUnits _held{this};
   ecs::Service<shell::WalletsFacade> _wallets{this};
 };

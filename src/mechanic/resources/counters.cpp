@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/check.h"
+#include "engine/ui/canvas.h"
 #include "frame/level_entities.h"
 #include "mechanic/resources/ui_helpers.h"
 
@@ -48,6 +49,12 @@ void InventoryResourceCounterComponent::UpdateMaxCapacityView() {
 
 void InventoryResourceCounterComponent::SetResourceIconSprite() const {
   resourceIconImage->SetSprite(resourcesConfig->GetResourceParameters(resourceTypeId).iconSprite);
+}
+
+void InventoryResourceCounterComponent::HideSign() const {
+  engine::SceneObject& count = currentCountText->Owner();
+  auto* canvas = count.GetComponentInParent<engine::Canvas>();
+  (canvas != nullptr ? canvas->Owner() : count).SetActive(false);
 }
 
 void OrderResourceCounterComponent::Describe(engine::Fields& fields) {

@@ -26,6 +26,9 @@ class InventoryResourceCounterComponent final : public frame::ViewComponent {
   void UpdateMaxCapacityView();
   void SetResourceIconSprite() const;
 
+  // Takes down the sign in the world that shows the count, for the rest of the level.
+  void HideSign() const;
+
  private:
   int _currentCount = -1;
   int _maxCount = -1;

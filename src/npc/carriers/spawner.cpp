@@ -43,7 +43,10 @@ ecs::Entity CarrierSpawnerComponent::SpawnCarrier() {
   carrier.Set(StandingOffset{offset});
   ++_numberOfSpawnedCarriers;
   carrier.Get<frame::WithDestructorTag>();
-  frame::ObjectOf(carrier).SetParent(&Owner());
+  // A place that is growing into view would otherwise leave the carrier, and its bubbles, at the size it had then.
+  engine::SceneObject& body = frame::ObjectOf(carrier);
+  body.SetParent(&Owner());
+  body.SetLocalScale(engine::kOne);
   if (const auto* navigation = carrier.Find<mechanic::Navigation>())
     navigation->Agent->SetEnabled(!_gameplay.IsEmpty());
   if (Owner().IsActive()) Puff(*_factory, position);

@@ -46,7 +46,16 @@ void MoveClientToTarget::Run() {
     const ecs::Entity till = TargetOf(client);
     if (!TryStepUp(till, client)) Wait(till, client);
   }
-  for (auto [client, target, navigation] : _otherClients) Go(target.TargetEntity, client);
+  // One that has its goods but waits for room in the stall's pile keeps to the stall's line, behind those who still
+  // want to take from it, and leaves the stall free for them.
+  for (auto [client, target, navigation] : _otherClients) {
+    const ecs::Entity destination = target.TargetEntity;
+    if (destination.IsAlive() && destination.Has<WaitingLine>()) {
+      Wait(destination, client);
+    } else {
+      Go(destination, client);
+    }
+  }
 }
 
 const std::vector<ClientDistance>& MoveClientToTarget::SortGatherClientsByDistancesToTargets() {

@@ -1,5 +1,6 @@
 #include "app/carriers/carriers_test.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/queries.h"
 #include "mechanic/resources/unit.h"
 
@@ -106,6 +107,28 @@ TEST_F(BuildingHelperTest, StaysAtItsPlaceWhileThatGrowsIntoView) {
   }
   EXPECT_LT(farthest, 1.3F);
   EXPECT_TRUE(Carrier(kHelper).Has<npc::AtRestPlaceTag>());
+}
+
+// As a new stage brings its helpers, the place may still be growing into view from the last one.
+TEST_F(BuildingHelperTest, OneWhoComesWhileItsPlaceGrowsIsOfItsFullSize) {
+  deals = {{kStoneBrick, 5, 8}, {kGlass, 5, 8}};
+  for (const float seed : {0.3F, 1.5F}) {
+    SCOPED_TRACE(seed);
+    Begin();
+    StandAt(ObjectNamed("HelperPlace").Position() - engine::Vec3(0, 0, 2.5F));
+    Require(1, {{kGlass, 20}, {kStoneBrick, 6}});
+    engine::TweenScaleFrom(ObjectNamed("HelperPlace"), engine::Vec3(seed), engine::kOne, 0.5F);
+    Step(3);
+    CompleteStage();
+    RunFor(1);
+    ASSERT_EQ(Carriers(kHelper).size(), 2);
+    for (const ecs::Entity helper : Carriers(kHelper)) {
+      EXPECT_THAT(frame::ObjectOf(helper).Scale(), support::IsNear(engine::kOne, 0.01F));
+      const engine::SceneObject& bubble = *frame::ObjectOf(helper).FindDescendant("Hire");
+      EXPECT_TRUE(bubble.IsActive());
+      EXPECT_NEAR(bubble.Scale().x / engine::Canvas::RootOf(bubble)->ScaleFactor(), 1, 0.01F);
+    }
+  }
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include "app/game_test.h"
 #include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/check.h"
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
 #include "mechanic/resources/unit.h"
 #include "npc/clients/cash_register.h"
 #include "npc/clients/gathering.h"
 #include "npc/clients/spawning.h"
 #include "npc/movement_target.h"
+#include "shell/camera/cameras.h"
 
 namespace {
 
@@ -143,6 +148,30 @@ TEST_F(MarketTest, OnlyTheFirstInLineStepsUpWhenStockArrives) {
   RunFor(10);
   EXPECT_TRUE(first.Has<CompletedOrder>());
   EXPECT_EQ(LineAt("BoardStall").Size(), 2);
+}
+
+// The camera leans so that what a customer wants stands clear of the screen's edge and of the controls along it.
+TEST_F(MarketTest, TheViewKeepsTheOrderOfOneWhoWaitsBesideThePlayerInSight) {
+  Open(1, kNoRestocking);
+  RunFor(25);
+  const ecs::Entity customer = Customers().front();
+  ASSERT_TRUE(customer.Has<IsInWaitingLine>());
+  ASSERT_TRUE(ShowsBubble(customer));
+  for (const engine::Int2 screen : {engine::Int2(720, 1280), engine::Int2(1280, 720), engine::Int2(1080, 2400)}) {
+    SCOPED_TRACE(testing::PrintToString(screen));
+    engine::Screen().Resize(screen);
+    const engine::Vec3 besideHim = frame::PositionOf(customer) + engine::kRight * 5.5F + engine::kForward * 3.0F;
+    ecs::Filter<CashierTag>(World()).First().Get<Navigation>().Agent->Warp(besideHim);
+    RunFor(2);
+    const engine::VirtualCamera& live = *engine::CameraBrain::LiveCamera();
+    const engine::Margins& margin = live.Owner().RequireComponent<shell::GoalFraming>().CurrentMargin();
+    const float unit = engine::Canvas::ScreenScaleFactor();
+    const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+    const engine::SceneObject& bubble = *frame::ObjectOf(customer).Find("WantsBoards/Bubble");
+    const engine::Rect shown = engine::OnScreen(bubble, engine::RectTransform::Of(bubble)).value();
+    EXPECT_TRUE(free.Contains(shown.Min) && free.Contains(shown.Max))
+        << testing::PrintToString(shown.Min) << testing::PrintToString(shown.Max);
+  }
 }
 
 TEST_F(MarketTest, OneWhoLeavesALineForAMoneyPileIsServedThere) {
@@ -306,3 +335,27 @@ children:
 }
 
 }  // namespace
+
+// In the real valley, with nobody to empty the stalls' piles: those who wait for room in one keep to the stall's line,
+// and no two who stand still share a spot.
+TEST_F(MarketTest, EachWhoWaitsHasAPlaceOfItsOwn) {
+  orders.clear();
+  Play();
+  AttendRegister();
+  int stillPairs = 0;
+  for (int tick = 0; tick < 2400; ++tick) {
+    RunFor(0.25F);
+    const std::vector<ecs::Entity> customers = Customers();
+    for (size_t a = 0; a < customers.size(); ++a) {
+      for (size_t b = a + 1; b < customers.size(); ++b) {
+        const engine::NavMeshAgent& first = *customers[a].Get<Navigation>().Agent;
+        const engine::NavMeshAgent& second = *customers[b].Get<Navigation>().Agent;
+        if (glm::length(first.Velocity()) > 0.1F || glm::length(second.Velocity()) > 0.1F) continue;
+        const float apart = glm::distance(frame::PositionOf(customers[a]), frame::PositionOf(customers[b]));
+        if (apart < 0.7F) ++stillPairs;
+      }
+    }
+  }
+  EXPECT_GE(MoneyAt("BoardStall"), InventoryOf(PileOf("BoardStall")).GetMaxCapacityWithUpgrades() - kNote * 3);
+  EXPECT_EQ(stillPairs, 0);
+}

@@ -142,6 +142,20 @@ TEST_F(HudTest, ADoubleTapOnContinueLeadsToOneLevel) {
   }
 }
 
+// The machines' counters, emptied by the win, would stand out over the stars.
+TEST_F(HudTest, TheWinScreenShowsNoCounterOverTheWorld) {
+  Play();
+  engine::Screen().Resize({1080, 2400});
+  Stock("WoodCutter/Output", Resource::WoodBoard, kCapacity);
+  StandAt("WoodCutter/Output");
+  RunFor(1);
+  ASSERT_THAT(VisibleTexts(), Contains("/"));
+  Enter<shell::RoundCompletedState>();
+  RunFor(3);
+  EXPECT_THAT(VisibleTexts(), Not(Contains("/")));
+  EXPECT_THAT(VisibleTexts(), Not(Contains(std::to_string(kCapacity))));
+}
+
 TEST_F(HudTest, AScreenBindsItsElementsOffersItsPivotAndFitsAPictureToTheOrientation) {
   WriteContent("templates/screens/Fail", R"(
 template: ui/Screen
