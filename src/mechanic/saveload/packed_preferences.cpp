@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/node.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 
@@ -135,18 +136,8 @@ std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
 }
 
 void DataExtensions::RequireFewValues(std::string_view json) {
-  // Every value but the first follows a comma or an opening bracket, so they are counted without being read.
-  size_t values = 1;
-  bool isInString = false;
-  for (size_t at = 0; at < json.size(); ++at) {
-    const char next = json[at];
-    if (isInString && next == '\\') {
-      ++at;  // and the character it escapes
-    } else if (next == '"') {
-      isInString = !isInString;
-    } else if (!isInString && (next == ',' || next == '[' || next == '{') && ++values > kMostRecordValues) {
-      throw std::runtime_error(fmt::format("A saved record holds more than {} values", kMostRecordValues));
-    }
+  if (engine::CountJson(json).Values > kMostRecordValues) {
+    throw std::runtime_error(fmt::format("A saved record holds more than {} values", kMostRecordValues));
   }
 }
 
