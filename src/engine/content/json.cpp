@@ -92,7 +92,7 @@ Node ParseJson(std::string_view text) {
 }
 
 JsonCounts CountJson(std::string_view text) {
-  // Every value but the first follows a comma or opens with a bracket, or stands alone.
+  // The first value stands alone, and each other follows a comma or the bracket that opens its list or map.
   JsonCounts counts{.Values = 1};
   bool isInString = false;
   for (size_t at = 0; at < text.size(); ++at) {
