@@ -357,6 +357,13 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "in life " << life << "\n" << ReadFile(diary);
+    // Whatever the kill cut short, the store and its backup are each whole and readable by the game.
+    for (const std::string_view name : {"preferences.json", "preferences.json.backup"}) {
+      const std::filesystem::path file = options.SaveDir / name;
+      if (exists(file)) {
+        EXPECT_NO_THROW(IdleGameSaveLoader::Check(ParsePreferences(ReadFile(file)))) << file;
+      }
+    }
   }
   const std::string lastLife = ReadFile(diary);
   EXPECT_THAT(lastLife, StartsWith("level"));

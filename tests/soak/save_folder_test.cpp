@@ -70,6 +70,12 @@ std::vector<Kind> StoreKinds(int money) {
       {"a bad flag count", Kind::Unusable, [=](Mutator&) { return withValue("tutorial_flags_key", "Av////8="); }},
       {"bad JSON", Kind::Unusable, [=](Mutator&) { return withValue("inventories:", "{\"items\":[{"); }},
       {"nested deeply", Kind::Unusable, [=](Mutator&) { return withValue("hired_carrier", std::string(5000, '[')); }},
+      {"a record of many values", Kind::Unusable,
+       [=](Mutator&) {
+         std::string zeros = "0";
+         while (zeros.size() < (size_t{300} << 10)) zeros += ",0";
+         return withValue("inventories:", R"({"items":[{"inventoryId":"x","inventoryResourcesIds":[)" + zeros + "]}]}");
+       }},
       {"one big array", Kind::Unusable,
        [](Mutator&) {
          std::string text = "{\"a\":[0";

@@ -41,6 +41,18 @@ WithoutPrivileges::~WithoutPrivileges() {
   if (getegid() != _group) static_cast<void>(setegid(_group));
 }
 
+DiskFull::DiskFull() {
+  if (getrlimit(RLIMIT_FSIZE, &_limit) != 0) throw std::system_error(errno, std::generic_category(), "getrlimit");
+  _handler = std::signal(SIGXFSZ, SIG_IGN);  // so that the write fails instead of ending the process
+  const rlimit none{.rlim_cur = 0, .rlim_max = _limit.rlim_max};
+  if (setrlimit(RLIMIT_FSIZE, &none) != 0) throw std::system_error(errno, std::generic_category(), "setrlimit");
+}
+
+DiskFull::~DiskFull() {
+  setrlimit(RLIMIT_FSIZE, &_limit);
+  std::signal(SIGXFSZ, _handler);
+}
+
 Process::Process(std::vector<std::string> command, std::string_view input) {
   const std::filesystem::path& folder = _folder.Path();
   WriteFile(folder / "input", input);

@@ -1,6 +1,7 @@
 // Running another program from a test: the game itself, one of its tools, or something of the system's.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -34,6 +35,19 @@ class WithoutPrivileges {
  private:
   uid_t _user;
   gid_t _group;
+};
+
+// While it lives, no file that this process writes can grow, as on a full disk: such a write fails with EFBIG.
+class DiskFull {
+ public:
+  DiskFull();
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+  ~DiskFull();
+
+ private:
+  rlimit _limit{};
+  void (*_handler)(int) = nullptr;
 };
 
 class Process {

@@ -91,4 +91,15 @@ TEST(PlaytestTest, AnErrorThatTheGameLogsFailsTheRun) {
   EXPECT_EQ(run.Reports.at(0)["errors"], 1);
 }
 
+// The counters keep a saved amount of a type that the catalogue lacks, without a unit, and so does the ledger.
+TEST(PlaytestTest, TheLedgerTakesASavedAmountOfATypeThatTheCatalogueLacks) {
+  const support::TempDir saves;
+  WriteFile(saves.Path() / "preferences.json",
+            R"({"arcade_idle_mechanic:inventories:": "{\"items\":[{\"inventoryId\":\"WoodCutterOutput\",)"
+            R"(\"inventoryResourcesIds\":[99],\"resourceCountersInInventory\":[5]}]}"})");
+  Process playtest({BuiltProgram("playtest"), "--save-dir", saves.Path()}, "start\nstate\n");
+  EXPECT_EQ(playtest.Wait(), 0) << playtest.Errors();
+  EXPECT_EQ(json::parse(playtest.Output())["ledger"], json::array());
+}
+
 }  // namespace

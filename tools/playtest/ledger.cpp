@@ -11,6 +11,7 @@
 #include "frame/view.h"
 #include "game/buildings/delivery.h"
 #include "game/mining/drops.h"
+#include "mechanic/resources/resources_config.h"
 #include "mechanic/resources/stack.h"
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/transfer/custody.h"
@@ -33,12 +34,14 @@ std::string NameOf(ecs::Entity entity) {
 
 bool IsGoing(ecs::Entity unit) { return unit.Has<frame::DestroyTag>(); }
 
-// A holder whose stack is full may count more than it shows, and a stored amount may leave less than a unit over.
+// A holder whose stack is full may count more than it shows, and a stored amount may leave less than a unit over. A
+// stored amount of a type that the catalogue lacks has no units at all.
 bool MayCountMore(ecs::Entity holder, int unitsHeld, int surplus, int type) {
   const mechanic::IResourceStorage& stack = *mechanic::FindStack(holder);
-  const mechanic::InventoryComponent& inventory = mechanic::InventoryOf(holder);
+  const mechanic::ResourcesConfig& resources = *mechanic::InventoryOf(holder).resourcesConfig;
   const bool isFull = stack.Capacity() != mechanic::kUnlimited && unitsHeld >= stack.Capacity();
-  return isFull || surplus < inventory.resourcesConfig->GetResourceParameters(type).resourceAmountInOneUnit;
+  return isFull || !resources.HasResource(type) ||
+         surplus < resources.GetResourceParameters(type).resourceAmountInOneUnit;
 }
 
 // Zones that share an inventory, such as a pile and the place where it is collected, are one holder. A unit that has

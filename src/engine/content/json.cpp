@@ -91,6 +91,26 @@ Node ParseJson(std::string_view text) {
   return builder.TakeRoot();
 }
 
+JsonCounts CountJson(std::string_view text) {
+  // The first value stands alone, and each other follows a comma or the bracket that opens its list or map.
+  JsonCounts counts{.Values = 1};
+  bool isInString = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char next = text[at];
+    if (isInString && next == '\\') {
+      ++at;  // and the character it escapes
+    } else if (next == '"') {
+      isInString = !isInString;
+    } else if (!isInString && (next == '{' || next == '[')) {
+      ++counts.Containers;
+      ++counts.Values;
+    } else if (!isInString && next == ',') {
+      ++counts.Values;
+    }
+  }
+  return counts;
+}
+
 std::string WriteJson(const Node& node) {
   std::string text;
   Write(node, text);

@@ -53,6 +53,14 @@ struct Node {
 Node ParseYaml(const std::string& text, const char* file);
 Node ParseJson(std::string_view text);
 
+// What parsing a JSON text would build, told by one pass over its characters, so that a saved text can be refused
+// before it takes the memory. Never fewer than a parse builds; an empty list or map counts one value too many.
+struct JsonCounts {
+  size_t Values = 0;      // scalars, lists and maps
+  size_t Containers = 0;  // lists and maps
+};
+JsonCounts CountJson(std::string_view text);
+
 // Without white space, members in order.
 std::string WriteJson(const Node& node);
 

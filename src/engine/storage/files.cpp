@@ -21,8 +21,9 @@ constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that
   throw std::system_error(error, std::generic_category(), path.string());
 }
 
+// Creates the file anew: a link of that name is never followed out of the folder.
 void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen()) ThrowError(path);
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -40,6 +41,16 @@ void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& 
   std::filesystem::remove(backup, error);
   std::filesystem::create_hard_link(path, backup, error);
   if (error) std::filesystem::copy_file(path, backup, error);  // not every file system has links
+}
+
+// A temporary that a crash left behind is removed. Whatever else has taken its name, such as a folder, is kept aside
+// rather than stand in the way of every save to come.
+void ClearTemporary(const std::filesystem::path& temporary) {
+  std::error_code error;
+  std::filesystem::remove(temporary, error);
+  if (std::filesystem::symlink_status(temporary, error).type() != std::filesystem::file_type::not_found) {
+    KeepAside(temporary);
+  }
 }
 
 // Makes a rename survive a power cut, where the file system allows it.
@@ -98,6 +109,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (error) ThrowError(folder, error.value());
 
   try {
+    ClearTemporary(temporary);
     WriteAndSync(temporary, bytes);
     if (!backup.empty()) KeepBackup(path, backup);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowError(path);

@@ -43,18 +43,7 @@ constexpr size_t kMaxFileSize = size_t{384} << 10;  // bytes
 // Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
 // proportion to its members, not to the elements of some huge list.
 void RequireFlat(std::string_view text) {
-  bool isInString = false;
-  int brackets = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char next = text[at];
-    if (isInString && next == '\\') {
-      ++at;  // and the character it escapes
-    } else if (next == '"') {
-      isInString = !isInString;
-    } else if (!isInString && (next == '{' || next == '[') && ++brackets > 1) {
-      throw ContentError({}, "it is not a flat JSON object");
-    }
-  }
+  if (CountJson(text).Containers > 1) throw ContentError({}, "it is not a flat JSON object");
 }
 
 struct Attempt {

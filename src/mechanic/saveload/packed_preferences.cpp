@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/node.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 
@@ -16,6 +17,9 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 constexpr size_t kIntSize = 4;
 constexpr size_t kBoolHeaderSize = 1 + kIntSize;
 constexpr int kMaxBoolCount = 1 << 16;  // a larger count is damage, not a reason to allocate or to grow the store
+// The largest record, the building progress, grows by about a dozen values a level: this many take thousands of
+// levels, more than the store may hold. Reading a value costs some two hundred bytes, far more than its text.
+constexpr size_t kMostRecordValues = size_t{1} << 16;
 
 std::string ToBase64(const Bytes& bytes) {
   std::string text;
@@ -129,6 +133,12 @@ std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
     values[i] = (bytes[kBoolHeaderSize + i / 8] >> i % 8 & 1U) != 0;
   }
   return values;
+}
+
+void DataExtensions::RequireFewValues(std::string_view json) {
+  if (engine::CountJson(json).Values > kMostRecordValues) {
+    throw std::runtime_error(fmt::format("A saved record holds more than {} values", kMostRecordValues));
+  }
 }
 
 void PackedPreferences::CheckIntArray(std::string_view /*key*/, std::string_view text) { FromBase64(text); }

@@ -34,12 +34,17 @@ struct DataExtensions {
     return engine::ToJson(record);
   }
 
-  // An empty text is no record. Throws if the text is not such a record.
+  // An empty text is no record. Throws if the text is not such a record, or holds more values than any saved record
+  // could, and then before it has taken the memory to read them.
   template <class T>
   static std::optional<T> ToDeserialized(std::string_view json) {
     if (json.empty()) return std::nullopt;
+    RequireFewValues(json);
     return engine::FromJson<T>(json);
   }
+
+ private:
+  static void RequireFewValues(std::string_view json);
 };
 
 }  // namespace mechanic

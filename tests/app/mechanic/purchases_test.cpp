@@ -218,12 +218,20 @@ TEST_F(SaveTest, StoredValuesThatMakeNoSenseAreTamed) {
   EXPECT_EQ(IdleGameSaveLoader::GetRemainingCost(2), -1);
 }
 
+// A record that is short enough for the store, but would take many times the game's memory to read.
+std::string TooManyValues() {
+  std::string zeros = "0";
+  for (int value = 0; value < 70'000; ++value) zeros += ",0";
+  return R"({"items":[{"buildingNumber":0,"collectedResourceIndices":[)" + zeros + "]}]}";
+}
+
 // One value that can't be read spoils its file: the file is kept aside, and the backup, checked alike, is played.
 TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
   const std::pair<const char*, std::string> damages[] = {{"unlockables_remaining_costs", "AQ=A"},
                                                          {"tutorial_flags_key", "Av////8=" /* -1 flags */},
                                                          {"inventories:", "{broken"},
-                                                         {"hired_carrier", std::string(100, '[')}};
+                                                         {"hired_carrier", std::string(100, '[')},
+                                                         {"building_progress_collection:", TooManyValues()}};
   for (const auto& [key, damage] : damages) {
     SCOPED_TRACE(key);
     Quit();

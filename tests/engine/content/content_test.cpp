@@ -186,4 +186,18 @@ TEST(JsonTest, RecordsAreWrittenInOrderAndReadBackWithoutTheirUnknownMembers) {
   }
 }
 
+TEST(JsonTest, ItsValuesAreCountedWithoutParsingIt) {
+  const std::tuple<std::string_view, size_t, size_t> cases[] = {
+      {"7", 1, 0},
+      {R"({"title":"[a,{","days":[1,-2],"mood":5})", 6, 2},
+      {R"({"a":"\\","b":[1]})", 4, 2},   // the string ends after an escaped backslash
+      {R"({"a":"\",[{","b":1})", 3, 1},  // but not at an escaped quote
+      {R"({"days":[1,)", 4, 2},
+  };
+  for (const auto& [text, values, containers] : cases) {
+    EXPECT_EQ(CountJson(text).Values, values) << text;
+    EXPECT_EQ(CountJson(text).Containers, containers) << text;
+  }
+}
+
 }  // namespace

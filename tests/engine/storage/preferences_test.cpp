@@ -156,15 +156,32 @@ TEST_F(PreferencesTest, AStoreThatMayNotBeReadIsLeftAsItIsAndNeverWrittenOver) {
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLeavesTheLastGoodFileAndIsTriedAgain) {
   Save(1);
-  for (int coins = 2; coins <= 4; ++coins) {
-    std::filesystem::create_symlink("/dev/full", File(".tmp"));
-    Save(coins);
+  {
+    const DiskFull full;
+    for (int coins = 2; coins <= 4; ++coins) Save(coins);
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("No space left"))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("File too large"))));
   EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 1}}));
+  EXPECT_FALSE(exists(File(".tmp")));
 
   Preferences().FlushAndWait();
   EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 4}}));
+}
+
+TEST_F(PreferencesTest, WhateverHoldsTheTemporaryNameIsNeitherWrittenThroughNorInTheWay) {
+  const std::filesystem::path outside = options.SaveDir.parent_path() / "outside";
+  WriteFile(outside, "not the game's");
+  std::filesystem::create_symlink(outside, File(".tmp"));
+  Save(1);
+  EXPECT_EQ(ReadFile(outside), "not the game's");
+  EXPECT_FALSE(is_symlink(File()));
+
+  WriteFile(File(".tmp") / "inside", "x");
+  Save(2);
+  Save(3);
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 3}}));
+  EXPECT_EQ(ReadFile(File(".tmp.damaged") / "inside"), "x");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PreferencesTest, AnUnusableFolderIsReportedOnceForAllFilesAndPlayGoesOn) {

@@ -184,12 +184,18 @@ TEST_F(UserSession, AFileThatMayNotBeReadIsLeftAsItIs) {
 }
 
 TEST_F(UserSession, AFailedWriteIsReportedAsItsOwnAndHidesNoFailureToSaveProgress) {
-  std::filesystem::create_symlink("/dev/full", options.SaveDir / "ovtusst.tmp");
-  EXPECT_THAT(Launch(9, 12h), Contains("design,id:app_start:session_count,value:1"));
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(AllOf(HasSubstr("session statistics cannot be saved"), Not(HasSubstr("Progress")))));
+  {
+    const support::DiskFull full;
+    Launch(9, 12h);
+  }
+  const auto errors = TakeErrors();  // the events could not be written either
+  EXPECT_THAT(errors, Contains(HasSubstr("session statistics cannot be saved")));
+  EXPECT_THAT(errors, Each(Not(HasSubstr("Progress"))));
+  EXPECT_THAT(Launch(9, 13h), Contains("design,id:app_start:session_count,value:1"))
+      << "the launch that was not saved is not counted";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 
-  std::filesystem::create_symlink("/dev/full", options.SaveDir / "preferences.json.tmp");
+  const support::DiskFull full;
   engine::Preferences().SetInt("coins", 1);
   engine::Preferences().FlushAndWait();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
