@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "shell/camera/cameras.h"
 
 namespace tutorial {
@@ -20,13 +21,14 @@ constexpr float kBodyHalfWidth = 0.5F;
 constexpr float kBodyHeight = 2.2F;
 constexpr float kTargetHalfSize = 44;  // design pixels round a target that has no marking of its own: a touch target
 
-void Encapsulate(std::optional<engine::Rect>& rect, engine::Vec2 point) {
-  rect = rect ? engine::Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : engine::Rect{point, point};
-}
+constexpr float kFaint = 0.05F;  // an alpha below which a graphic shows nothing
+
+constexpr int kLeanPasses = 3;  // each one corrects for how much less than the player the farther points move
 
 struct Goal {
-  float Distance = 0;  // from the player
-  engine::Rect Area;   // on the screen
+  float Distance = 0;                // from the player
+  std::vector<engine::Vec3> Points;  // in the world
+  float Margin = 0;                  // pixels round them
 };
 
 // How far a span that is not too long must move to lie within [low, high].
@@ -74,19 +76,28 @@ void FrameNearbyZones::Run() {
 
   const engine::Vec3 feet = body.Position();
   const float unit = engine::Canvas::ScreenScaleFactor();
-  std::optional<engine::Rect> self;
+  Goal self;
   for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
-    for (const float y : {0.0F, kBodyHeight}) Encapsulate(self, project(feet + engine::Vec3(x, y, 0)));
+    for (const float y : {0.0F, kBodyHeight}) self.Points.push_back(feet + engine::Vec3(x, y, 0));
   }
 
+  const auto encapsulateRect = [](std::vector<engine::Vec3>& marked, const engine::SceneObject& object) {
+    const engine::Rect rect = engine::RectTransform::Of(object);
+    for (const engine::Vec2 corner :
+         {rect.Min, engine::Vec2(rect.Min.x, rect.Max.y), rect.Max, engine::Vec2(rect.Max.x, rect.Min.y)}) {
+      marked.push_back(object.TransformPoint(engine::Vec3(corner, 0)));
+    }
+  };
+  // A canvas's own rectangle and what it draws, which may stand out of it: a machine's signs hang from a bare point.
   const auto markingOf = [&](const auto& canvases) {
-    std::optional<engine::Rect> marked;
+    std::vector<engine::Vec3> marked;
     for (const auto& canvas : canvases) {
       if (!canvas || !canvas->IsActive()) continue;
-      const engine::Rect rect = engine::RectTransform::Of(*canvas);
-      for (const engine::Vec2 corner :
-           {rect.Min, engine::Vec2(rect.Min.x, rect.Max.y), rect.Max, engine::Vec2(rect.Max.x, rect.Min.y)}) {
-        Encapsulate(marked, project(canvas->TransformPoint(engine::Vec3(corner, 0))));
+      encapsulateRect(marked, *canvas);
+      for (const engine::Graphic* graphic : canvas->template GetComponentsInChildren<engine::Graphic>()) {
+        if (graphic->IsEnabled() && graphic->Alpha() * graphic->Tint().A >= kFaint) {
+          encapsulateRect(marked, graphic->Owner());
+        }
       }
     }
     return marked;
@@ -104,7 +115,9 @@ void FrameNearbyZones::Run() {
     const float distance = distanceTo(object);
     if (distance > framing->reach) continue;
     if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
-    if (const auto marked = markingOf(entity.Get<FramedMarkings>().Canvases)) goals.push_back({distance, *marked});
+    if (auto marked = markingOf(entity.Get<FramedMarkings>().Canvases); !marked.empty()) {
+      goals.push_back({distance, std::move(marked)});
+    }
   }
 
   // What the customers round him want, which he reads to know what to bring.
@@ -113,7 +126,7 @@ void FrameNearbyZones::Run() {
     if (!bubble || !bubble->IsActive()) continue;
     const float distance = distanceTo(*bubble);
     if (distance > framing->reach) continue;
-    if (const auto marked = markingOf(std::array{bubble})) goals.push_back({distance, *marked});
+    if (auto marked = markingOf(std::array{bubble}); !marked.empty()) goals.push_back({distance, std::move(marked)});
   }
 
   // Where the arrow leads: its own markings, or a touch target's square round it.
@@ -124,12 +137,12 @@ void FrameNearbyZones::Run() {
     for (engine::Canvas* canvas : target->GetComponentsInChildren<engine::Canvas>()) {
       if (canvas->IsRoot()) canvases.push_back(&canvas->Owner());
     }
-    std::optional<engine::Rect> marked = markingOf(canvases);
-    if (!marked) {
-      const engine::Vec2 middle = project(target->Position());
-      marked = engine::Rect{middle - kTargetHalfSize * unit, middle + kTargetHalfSize * unit};
+    std::vector<engine::Vec3> marked = markingOf(canvases);
+    if (marked.empty()) {
+      goals.push_back({distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
+    } else {
+      goals.push_back({distanceTo(*target), std::move(marked)});
     }
-    goals.push_back({distanceTo(*target), *marked});
   }
   std::ranges::sort(goals, {}, &Goal::Distance);
 
@@ -143,25 +156,43 @@ void FrameNearbyZones::Run() {
   const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
   if (std::abs(determinant) < engine::kEpsilon) return;
 
-  // The lean that brings an area within the free one, keeping the player himself inside it; none if it is too far.
-  const auto leanFor = [&](const engine::Rect& area) -> std::optional<engine::Vec2> {
-    if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
-    engine::Vec2 shift;
-    for (int axis = 0; axis < 2; ++axis) {
-      shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+  // Where the goals are on the screen with the view leant by so much: moving the view is moving the world back.
+  const auto areaOf = [&](const std::vector<const Goal*>& framed, engine::Vec2 lean) {
+    std::optional<engine::Rect> area;
+    for (const Goal* goal : framed) {
+      for (const engine::Vec3& point : goal->Points) {
+        const engine::Vec2 at = project(point - engine::Vec3(lean.x, 0, lean.y));
+        const engine::Rect around{at - goal->Margin, at + goal->Margin};
+        area = area ? engine::Rect{glm::min(area->Min, around.Min), glm::max(area->Max, around.Max)} : around;
+      }
     }
-    const engine::Vec2 lean{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
-                            (alongX.x * shift.y - shift.x * alongX.y) / determinant};
-    if (glm::length(lean) > framing->maxShift) return std::nullopt;
+    return *area;
+  };
+  // The lean that brings the goals within the free area, keeping the player himself inside it; none if it is too
+  // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes.
+  const auto leanFor = [&](const std::vector<const Goal*>& framed) -> std::optional<engine::Vec2> {
+    engine::Vec2 lean(0);
+    for (int pass = 0; pass < kLeanPasses; ++pass) {
+      const engine::Rect area = areaOf(framed, lean);
+      if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
+      engine::Vec2 shift;
+      for (int axis = 0; axis < 2; ++axis) {
+        shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+      }
+      lean += engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                           (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+      if (glm::length(lean) > framing->maxShift) return std::nullopt;
+    }
     return lean;
   };
-  engine::Rect framed = *self;
+  std::vector<const Goal*> framed{&self};
   engine::Vec2 lean = leanFor(framed).value_or(engine::Vec2(0));
   for (const Goal& goal : goals) {
-    const engine::Rect joined{glm::min(framed.Min, goal.Area.Min), glm::max(framed.Max, goal.Area.Max)};
-    if (const std::optional<engine::Vec2> fits = leanFor(joined)) {
-      framed = joined;
+    framed.push_back(&goal);
+    if (const std::optional<engine::Vec2> fits = leanFor(framed)) {
       lean = *fits;
+    } else {
+      framed.pop_back();
     }
   }
   live->framing = {lean.x, 0, lean.y};

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/queries.h"
 #include "shell/camera/cameras.h"
+#include "tutorial/arrow.h"
 
 namespace {
 
@@ -48,6 +49,24 @@ TEST_F(FramingTest, TheCameraLeansUntilAPadBesideThePlayerIsWhollyClearOfTheEdge
   StandAt(engine::kZero);
   RunFor(2);
   EXPECT_LT(glm::length(LiveCamera().framing), 0.01F);
+}
+
+// What stands far off moves less on the screen than the player as the view leans, which the lean makes up for.
+TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
+  Play();
+  engine::Screen().Resize(Int2(720, 1280));
+  engine::SceneObject& target = *Piece("WoodCutter/Input").FindDescendant("Pad");
+  for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(World())) {
+    arrow.Arrow->SetArrowTarget(&target);
+  }
+  StandAt(target.Position() + engine::Vec3(8, 0, -13));
+  RunFor(3);
+
+  const engine::Rect pad = PadOnScreen("WoodCutter/Input");
+  const engine::Rect free = FreeArea();
+  const engine::Rect nearly{free.Min - 2.0F, free.Max + 2.0F};  // pixels that the lean's few passes may leave
+  EXPECT_TRUE(nearly.Contains(pad.Min) && nearly.Contains(pad.Max))
+      << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
 }
 
 }  // namespace
