@@ -200,6 +200,7 @@ void Template::Read(const Node& document, Reader& reader) {
 void SceneList::Describe(Fields& fields) { fields("scenes", scenes); }
 
 void SceneList::Validate(ContentCheck& check) const {
+  check.Expect(!scenes.empty(), *this, "it names no scene, and a program starts with the first");
   for (const std::string& scene : scenes) {
     check.Expect(Content().Find<SceneFile>(scene) != nullptr, *this, fmt::format("there is no scene `{}`", scene));
   }

@@ -6,6 +6,7 @@ namespace {
 
 using namespace engine;
 using support::IsNear;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -135,6 +136,12 @@ TEST_F(ContentTest, TheCheckJudgesATemplateWhereItIsUsed) {
   - {name: Bred, template: Goat, components: [Goat: {breed: {}}]}
   - {name: Stray, template: Goat, components: [Goat: {age: 2}]})");
   EXPECT_THAT(ContentCheck::Run(), ElementsAre("templates/Farm.yaml:3:48: Farm/Stray:Goat: `breed` is not set"));
+}
+
+// A program starts with the first scene of the list.
+TEST_F(ContentTest, TheCheckRefusesASceneListThatNamesNoScene) {
+  WriteContent("config/SceneList", "scenes: []");
+  EXPECT_THAT(ContentCheck::Run(), Contains(HasSubstr("SceneList: it names no scene")));
 }
 
 TEST_F(ContentTest, ResourceFoldersGiveTheirAssetsOfOneTypeByName) {
