@@ -5,7 +5,6 @@
 #include "frame/scene_containers.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/resources/piles.h"
-#include "mechanic/resources/snapping.h"
 #include "mechanic/resources/stack.h"
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/transfer/transfer.h"
@@ -29,13 +28,9 @@ void Unlist(ecs::Entity holder, const ResourceUnit& unit) {
 ecs::Entity WithdrawUnit(ecs::Entity holder, int resourceTypeId) {
   IResourceStorage* stack = FindStack(holder);
   if (stack == nullptr) return {};
-  const ecs::Entity unitEntity = stack->TakeResourceOfType(resourceTypeId);
-  if (!unitEntity.IsAlive()) return {};
-  if (IResourceStorageVisualization* piles = FindPiles(holder)) {
-    piles->DeallocateStorageCell(unitEntity.Get<ResourceUnit>().ResourceGUID);
-  }
-  unitEntity.Set(BelongsTo{holder});
-  Unseat(unitEntity);
+  ResourceUnit unit;
+  const ecs::Entity unitEntity = TransferResource::TakeResourceFromStorage(*stack, holder, resourceTypeId, unit);
+  if (unitEntity.IsAlive()) unitEntity.Set(BelongsTo{holder});
   return unitEntity;
 }
 
