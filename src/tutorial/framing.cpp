@@ -24,11 +24,22 @@ constexpr float kTargetHalfSize = 44;  // design pixels round a target that has 
 constexpr float kFaint = 0.05F;  // an alpha below which a graphic shows nothing
 
 constexpr int kLeanPasses = 3;  // each one corrects for how much less than the player the farther points move
+constexpr int kPullSteps = 4;   // distances tried between standing at rest and standing back as far as it may
+
+// What comes first when not all can be framed: the zone he stands in, then where the arrow leads, then the nearest.
+enum class Precedence { Underfoot, Target, Near };
 
 struct Goal {
+  Precedence Rank = Precedence::Near;
   float Distance = 0;                // from the player
   std::vector<engine::Vec3> Points;  // in the world
   float Margin = 0;                  // pixels round them
+};
+
+struct Placement {
+  float Pull = 0;            // metres back from the camera's place
+  engine::Vec2 Lean{0};      // metres along x and z
+  std::vector<bool> Fitted;  // of the goals in order, those in view
 };
 
 // How far a span that is not too long must move to lie within [low, high].
@@ -70,9 +81,8 @@ void FrameNearbyZones::Run() {
   }
   if (brain->IsBlending()) return;  // the view turns on the way, and would be read wrong
 
-  // Where a point would be on the screen with the camera at rest and not leaning: the camera turns with neither.
+  // From where the camera would stand at rest, neither leaning nor standing back: it turns with neither.
   const engine::Vec3 toRest = camera->Owner().Position() - (live->follow->Position() + live->followOffset);
-  const auto project = [&](engine::Vec3 world) { return engine::Vec2(camera->WorldToScreenPoint(world + toRest)); };
 
   const engine::Vec3 feet = body.Position();
   const float unit = engine::Canvas::ScreenScaleFactor();
@@ -107,7 +117,6 @@ void FrameNearbyZones::Run() {
     return glm::length(engine::Vec2(apart.x, apart.z));
   };
 
-  // The nearest first: one that would not fit beside those before it, or would lean the view too far, is left out.
   std::vector<Goal> goals;
   const engine::SceneObject* level = body.Parent();
   for (auto [entity, zone] : _zones) {
@@ -115,8 +124,10 @@ void FrameNearbyZones::Run() {
     const float distance = distanceTo(object);
     if (distance > framing->reach) continue;
     if (!entity.Has<FramedMarkings>()) entity.Set(FramedMarkings{ZoneMarkings(object, *level)});
+    const auto* inside = entity.Find<mechanic::CurrentlyInteractingList>();
+    const Precedence rank = inside != nullptr && inside->Contains(player) ? Precedence::Underfoot : Precedence::Near;
     if (auto marked = markingOf(entity.Get<FramedMarkings>().Canvases); !marked.empty()) {
-      goals.push_back({distance, std::move(marked)});
+      goals.push_back({rank, distance, std::move(marked)});
     }
   }
 
@@ -126,7 +137,9 @@ void FrameNearbyZones::Run() {
     if (!bubble || !bubble->IsActive()) continue;
     const float distance = distanceTo(*bubble);
     if (distance > framing->reach) continue;
-    if (auto marked = markingOf(std::array{bubble}); !marked.empty()) goals.push_back({distance, std::move(marked)});
+    if (auto marked = markingOf(std::array{bubble}); !marked.empty()) {
+      goals.push_back({Precedence::Near, distance, std::move(marked)});
+    }
   }
 
   // Where the arrow leads: its own markings, or a touch target's square round it.
@@ -139,63 +152,85 @@ void FrameNearbyZones::Run() {
     }
     std::vector<engine::Vec3> marked = markingOf(canvases);
     if (marked.empty()) {
-      goals.push_back({distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
+      goals.push_back({Precedence::Target, distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
     } else {
-      goals.push_back({distanceTo(*target), std::move(marked)});
+      goals.push_back({Precedence::Target, distanceTo(*target), std::move(marked)});
     }
   }
-  std::ranges::sort(goals, {}, &Goal::Distance);
+  std::ranges::sort(goals, {}, [](const Goal& goal) { return std::pair(goal.Rank, goal.Distance); });
 
-  const engine::Margins& margin = framing->CurrentMargin();
+  const shell::FramingLimits& limits = framing->Current();
+  const engine::Margins& margin = limits.margin;
   const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+  const engine::Vec3 back = -camera->Owner().Forward();
 
-  // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
-  const engine::Vec2 origin = project(feet);
-  const engine::Vec2 alongX = origin - project(feet + engine::kRight);
-  const engine::Vec2 alongZ = origin - project(feet + engine::kForward);
-  const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
-  if (std::abs(determinant) < engine::kEpsilon) return;
+  // Leans the view standing back by so much from its place, fitting the goals in order: one that would not fit
+  // beside those before it, or would lean the view too far, is left out.
+  const auto frameFrom = [&](float pull) -> std::optional<Placement> {
+    const auto project = [&](engine::Vec3 world) {
+      return engine::Vec2(camera->WorldToScreenPoint(world + toRest - pull * back));
+    };
+    // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
+    const engine::Vec2 origin = project(feet);
+    const engine::Vec2 alongX = origin - project(feet + engine::kRight);
+    const engine::Vec2 alongZ = origin - project(feet + engine::kForward);
+    const float determinant = alongX.x * alongZ.y - alongZ.x * alongX.y;
+    if (std::abs(determinant) < engine::kEpsilon) return std::nullopt;
 
-  // Where the goals are on the screen with the view leant by so much: moving the view is moving the world back.
-  const auto areaOf = [&](const std::vector<const Goal*>& framed, engine::Vec2 lean) {
-    std::optional<engine::Rect> area;
-    for (const Goal* goal : framed) {
-      for (const engine::Vec3& point : goal->Points) {
-        const engine::Vec2 at = project(point - engine::Vec3(lean.x, 0, lean.y));
-        const engine::Rect around{at - goal->Margin, at + goal->Margin};
-        area = area ? engine::Rect{glm::min(area->Min, around.Min), glm::max(area->Max, around.Max)} : around;
+    // Where the goals are on the screen with the view leant by so much: moving the view is moving the world back.
+    const auto areaOf = [&](const std::vector<const Goal*>& framed, engine::Vec2 lean) {
+      std::optional<engine::Rect> area;
+      for (const Goal* goal : framed) {
+        for (const engine::Vec3& point : goal->Points) {
+          const engine::Vec2 at = project(point - engine::Vec3(lean.x, 0, lean.y));
+          const engine::Rect around{at - goal->Margin, at + goal->Margin};
+          area = area ? engine::Rect{glm::min(area->Min, around.Min), glm::max(area->Max, around.Max)} : around;
+        }
+      }
+      return *area;
+    };
+    // The lean that brings the goals within the free area, keeping the player himself inside it; none if it is too
+    // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes.
+    const auto leanFor = [&](const std::vector<const Goal*>& framed) -> std::optional<engine::Vec2> {
+      engine::Vec2 lean(0);
+      for (int pass = 0; pass < kLeanPasses; ++pass) {
+        const engine::Rect area = areaOf(framed, lean);
+        if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
+        engine::Vec2 shift;
+        for (int axis = 0; axis < 2; ++axis) {
+          shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+        }
+        lean += engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                             (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+        if (glm::length(lean) > limits.maxShift) return std::nullopt;
+      }
+      return lean;
+    };
+    std::vector<const Goal*> framed{&self};
+    Placement result{pull, leanFor(framed).value_or(engine::Vec2(0)), {}};
+    for (const Goal& goal : goals) {
+      framed.push_back(&goal);
+      const std::optional<engine::Vec2> fits = leanFor(framed);
+      result.Fitted.push_back(fits.has_value());
+      if (fits) {
+        result.Lean = *fits;
+      } else {
+        framed.pop_back();
       }
     }
-    return *area;
+    return result;
   };
-  // The lean that brings the goals within the free area, keeping the player himself inside it; none if it is too
-  // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes.
-  const auto leanFor = [&](const std::vector<const Goal*>& framed) -> std::optional<engine::Vec2> {
-    engine::Vec2 lean(0);
-    for (int pass = 0; pass < kLeanPasses; ++pass) {
-      const engine::Rect area = areaOf(framed, lean);
-      if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
-      engine::Vec2 shift;
-      for (int axis = 0; axis < 2; ++axis) {
-        shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
-      }
-      lean += engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
-                           (alongX.x * shift.y - shift.x * alongX.y) / determinant};
-      if (glm::length(lean) > framing->maxShift) return std::nullopt;
-    }
-    return lean;
-  };
-  std::vector<const Goal*> framed{&self};
-  engine::Vec2 lean = leanFor(framed).value_or(engine::Vec2(0));
-  for (const Goal& goal : goals) {
-    framed.push_back(&goal);
-    if (const std::optional<engine::Vec2> fits = leanFor(framed)) {
-      lean = *fits;
-    } else {
-      framed.pop_back();
-    }
+
+  // As close as he stands if that fits them all, or else the nearest that fits the goals that come first.
+  std::optional<Placement> best;
+  const std::vector<bool> all(goals.size(), true);
+  for (int step = 0; step <= kPullSteps; ++step) {
+    const std::optional<Placement> tried = frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps);
+    if (tried && (!best || tried->Fitted > best->Fitted)) best = tried;
+    if (best && best->Fitted == all) break;
   }
-  live->framing = {lean.x, 0, lean.y};
+  if (!best) return;
+  live->framing = engine::Vec3(best->Lean.x, 0, best->Lean.y) + best->Pull * back;
 }
 
 }  // namespace tutorial

@@ -24,6 +24,7 @@ namespace playtest {
 namespace {
 
 constexpr float kNearby = 6;            // metres from the player
+constexpr float kSettled = 1;           // metres from where the view comes to rest
 constexpr float kTargetSize = 88;       // design pixels round a target that has no marking of its own
 constexpr float kBackdropShare = 0.4F;  // of the screen: a graphic this large is a screen's backdrop, not a control
 constexpr float kFaint = 0.05F;         // an alpha below which a graphic hides nothing
@@ -130,6 +131,13 @@ void ReportCovered(Json& state) {
   // While the view shows something else, as in a flight to the next goal, what lies round the player is out of it.
   const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
   const bool isFollowed = live && live->follow && live->follow->IsWithin(frame::ObjectOf(player));
+  // While the view glides to where it comes to rest, on its way back from a flight or to a new framing, what it is
+  // bringing in is not yet in sight. Following the player as he walks, it keeps within a few steps of that.
+  const engine::Camera* camera = engine::Camera::Main();
+  if (live && live->follow && camera != nullptr) {
+    const engine::Vec3 rest = live->follow->Position() + live->followOffset + live->framing;
+    if (glm::distance(camera->Owner().Position(), rest) > kSettled) return;
+  }
   for (auto [entity, zone] : ecs::Filter<mechanic::InteractiveZone>(*world)) {
     if (!isFollowed) break;
     const engine::SceneObject& object = frame::ObjectOf(entity);

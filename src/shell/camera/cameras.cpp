@@ -74,20 +74,27 @@ void LandscapeCameraDistanceMultiplier::Apply() {
     virtualCameras[i]->followOffset = _defaultFollowOffsets[i] * multiplier;
 }
 
-void GoalFraming::Describe(engine::Fields& fields) {
+void FramingLimits::Describe(engine::Fields& fields) {
   fields("margin", margin);
-  fields("landscapeMargin", landscapeMargin);
+  fields("maxShift", maxShift);
+  fields("maxPullBack", maxPullBack);
+}
+
+void GoalFraming::Describe(engine::Fields& fields) {
   fields("reach", reach);
   fields("targetReach", targetReach);
-  fields("maxShift", maxShift);
+  fields("portrait", portrait);
+  fields("landscape", landscape);
 }
 
 void GoalFraming::Validate(engine::ContentCheck& check) const {
-  check.Expect(reach >= 0 && targetReach >= 0 && maxShift >= 0, *this, "distances must not be negative");
+  const auto isOutward = [](const FramingLimits& limits) { return limits.maxShift >= 0 && limits.maxPullBack >= 0; };
+  check.Expect(reach >= 0 && targetReach >= 0 && isOutward(portrait) && isOutward(landscape), *this,
+               "distances must not be negative");
 }
 
-const engine::Margins& GoalFraming::CurrentMargin() const {
-  return engine::Screen().Orientation() == engine::ScreenOrientation::Landscape ? landscapeMargin : margin;
+const FramingLimits& GoalFraming::Current() const {
+  return engine::Screen().Orientation() == engine::ScreenOrientation::Landscape ? landscape : portrait;
 }
 
 }  // namespace shell

@@ -85,20 +85,28 @@ class LandscapeCameraDistanceMultiplier final : public engine::Component {
   std::vector<engine::Vec3> _defaultFollowOffsets;  // one for each camera
 };
 
-// Beside a virtual camera that follows the player: how far the game may lean it towards what he must reach, and the
-// design pixels that it keeps free at each edge of the screen for the controls there.
+// How far the view may move in one shape of screen, and the design pixels that it keeps free at each edge of the
+// screen for the controls there.
+struct FramingLimits {
+  engine::Margins margin;
+  float maxShift = 3;     // metres that the view may lean away from the player
+  float maxPullBack = 0;  // and that it may stand back, to fit more of what he must reach
+
+  void Describe(engine::Fields& fields);
+};
+
+// Beside a virtual camera that follows the player: how far the game may move it to show what he must reach.
 class GoalFraming final : public engine::Component {
  public:
-  engine::Margins margin;
-  engine::Margins landscapeMargin;
   float reach = 6;         // metres from the player to the zones that are framed
   float targetReach = 12;  // and to where the tutorial's arrow leads
-  float maxShift = 3;      // metres that the view may lean away from him
+  FramingLimits portrait;
+  FramingLimits landscape;
 
   void Describe(engine::Fields& fields) override;
   void Validate(engine::ContentCheck& check) const override;
 
-  const engine::Margins& CurrentMargin() const;
+  const FramingLimits& Current() const;
 };
 
 }  // namespace shell

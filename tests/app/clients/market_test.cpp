@@ -164,7 +164,7 @@ TEST_F(MarketTest, TheViewKeepsTheOrderOfOneWhoWaitsBesideThePlayerInSight) {
     ecs::Filter<CashierTag>(World()).First().Get<Navigation>().Agent->Warp(besideHim);
     RunFor(2);
     const engine::VirtualCamera& live = *engine::CameraBrain::LiveCamera();
-    const engine::Margins& margin = live.Owner().RequireComponent<shell::GoalFraming>().CurrentMargin();
+    const engine::Margins& margin = live.Owner().RequireComponent<shell::GoalFraming>().Current().margin;
     const float unit = engine::Canvas::ScreenScaleFactor();
     const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
     const engine::SceneObject& bubble = *frame::ObjectOf(customer).Find("WantsBoards/Bubble");

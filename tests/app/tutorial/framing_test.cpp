@@ -16,7 +16,7 @@ class FramingTest : public support::WorkshopTest {
 
   // In screen pixels: the screen less the margins that the live camera keeps free for the controls.
   static engine::Rect FreeArea() {
-    const engine::Margins& margin = LiveCamera().Owner().RequireComponent<shell::GoalFraming>().CurrentMargin();
+    const engine::Margins& margin = LiveCamera().Owner().RequireComponent<shell::GoalFraming>().Current().margin;
     const float unit = engine::Canvas::ScreenScaleFactor();
     return {margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
   }
@@ -33,12 +33,12 @@ TEST_F(FramingTest, TheCameraLeansUntilAPadBesideThePlayerIsWhollyClearOfTheEdge
     Int2 screen;
     float padToTheRight;  // metres from the player to the grinder's input
   };
-  for (const Case& shape : {Case{Int2(720, 1280), 5.9F}, Case{Int2(1080, 2400), -5.9F}}) {
+  for (const Case& shape : {Case{Int2(720, 1280), 6.5F}, Case{Int2(1080, 2400), -6.5F}}) {
     SCOPED_TRACE(testing::PrintToString(shape.padToTheRight));
     engine::Screen().Resize(shape.screen);
     StandAt(Piece("Grinder/Input").Position() - engine::kRight * shape.padToTheRight);
     RunFor(2);
-    EXPECT_GT(LiveCamera().framing.x * shape.padToTheRight, 1);
+    EXPECT_GT(glm::length(LiveCamera().framing), 1);  // where the arrow leads may move it too, or farther back
     const engine::Rect pad = PadOnScreen("Grinder/Input");
     const engine::Rect free = FreeArea();
     EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
