@@ -1,10 +1,27 @@
 #include "tutorial/hands.h"
 
+#include <type_traits>
+
 #include "engine/content/fields.h"
 #include "frame/level_entities.h"
 #include "mechanic/resources/ui_helpers.h"
 
 namespace tutorial {
+namespace {
+
+// A hand on a screen may have a caption, which no frame should show as a miniature.
+template <class Base>
+engine::Tween Toggle(engine::Ref<engine::SceneObject> hand, bool isActive, float seconds) {
+  using mechanic::TweeningHelpers;
+  if constexpr (std::is_same_v<Base, shell::AUIEntity>) {
+    return isActive ? TweeningHelpers::ActivateObjectWithFadeIn(hand, seconds)
+                    : TweeningHelpers::DeactivateObjectWithFadeOut(hand, seconds);
+  } else {
+    return TweeningHelpers::ToggleObjectWithScale(hand, isActive, seconds);
+  }
+}
+
+}  // namespace
 
 template <class Base>
 void PointingHand<Base>::Describe(engine::Fields& fields) {
@@ -15,7 +32,7 @@ void PointingHand<Base>::Describe(engine::Fields& fields) {
 template <class Base>
 void PointingHand<Base>::InitHand() {
   SetAnimated(false);
-  mechanic::TweeningHelpers::DeactivateObjectWithDownScale(this->Owner(), AppearAnimationDuration).Complete();
+  Toggle<Base>(this->Owner(), false, AppearAnimationDuration).Complete();
 }
 
 template <class Base>
@@ -23,12 +40,10 @@ void PointingHand<Base>::ToggleHand(bool isActive) {
   if (isActive == _isActive) return;
   _isActive = isActive;
   if (isActive) {
-    mechanic::TweeningHelpers::ActivateObjectWithUpScale(this->Owner(), AppearAnimationDuration).OnComplete([this] {
-      SetAnimated(true);
-    });
+    Toggle<Base>(this->Owner(), true, AppearAnimationDuration).OnComplete([this] { SetAnimated(true); });
   } else {
     SetAnimated(false);
-    mechanic::TweeningHelpers::DeactivateObjectWithDownScale(this->Owner(), AppearAnimationDuration);
+    Toggle<Base>(this->Owner(), false, AppearAnimationDuration);
   }
 }
 

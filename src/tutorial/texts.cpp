@@ -77,16 +77,16 @@ void TutorialTextComponent::Show(bool isFancy) {
   _isActive = true;
   _isFancy = isFancy;
   CompleteTweens();
-  mechanic::TweeningHelpers::ActivateObjectWithUpScale(isFancy ? fancyTutorialText : basicTutorialText,
-                                                       TextAppearAnimationDuration);
+  mechanic::TweeningHelpers::ActivateObjectWithFadeIn(isFancy ? fancyTutorialText : basicTutorialText,
+                                                      TextAppearAnimationDuration);
 }
 
 void TutorialTextComponent::Hide(bool instant) {
   if (!_isActive) return;
   _isActive = false;
   CompleteTweens();
-  mechanic::TweeningHelpers::DeactivateObjectWithDownScale(basicTutorialText, TextAppearAnimationDuration);
-  mechanic::TweeningHelpers::DeactivateObjectWithDownScale(fancyTutorialText, TextAppearAnimationDuration);
+  mechanic::TweeningHelpers::DeactivateObjectWithFadeOut(basicTutorialText, TextAppearAnimationDuration);
+  mechanic::TweeningHelpers::DeactivateObjectWithFadeOut(fancyTutorialText, TextAppearAnimationDuration);
   if (instant) CompleteTweens();
 }
 
@@ -164,7 +164,7 @@ void TutorialReminderComponent::OnUpdate() {
     view->SetActive(false);
   } else if (!view->IsActiveSelf()) {
     FindText(*view)->SetTerm(reminder->text);
-    mechanic::TweeningHelpers::ActivateObjectWithUpScale(view, TutorialTextComponent::TextAppearAnimationDuration);
+    mechanic::TweeningHelpers::ActivateObjectWithFadeIn(view, TutorialTextComponent::TextAppearAnimationDuration);
   }
 }
 

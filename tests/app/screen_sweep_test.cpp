@@ -9,6 +9,7 @@
 #include "monetization/ads/ads_facade.h"
 #include "sdk/house_ad_mediation.h"
 #include "shell/ui/screens.h"
+#include "tutorial/texts.h"
 
 namespace {
 
@@ -103,6 +104,37 @@ TEST_F(ScreenSweep, SoDoTheScreensRoundAnAd) {
   RunFor(1);
   ASSERT_TRUE(IsVisible("Spinner"));
   Sweep("waiting");
+}
+
+// The steps' texts are put on the card as play goes, so no screen holds them all: each is laid on it in turn.
+TEST_F(ScreenSweep, EveryHintFitsItsCardInEachShapeAndLanguage) {
+  Play();
+  engine::SceneObject& instructions = ObjectNamed("Instructions");
+  auto& card = instructions.RequireComponent<tutorial::TutorialTextComponent>();
+  std::vector<std::string> terms;
+  for (const game::TutorialTextNotification& notification : Config<game::GameConfig>().tutorialTextNotifications) {
+    terms.push_back(notification.text);
+  }
+  for (const auto& reminder : instructions.RequireComponent<tutorial::TutorialReminderComponent>().reminders) {
+    terms.push_back(reminder.text);
+  }
+  for (const engine::Int2 size : {engine::Int2(1280, 720), engine::Int2(1080, 2400), engine::Int2(720, 1280)}) {
+    engine::Screen().Resize(size);
+    for (const bool isFancy : {false, true}) {
+      card.Show(isFancy);
+      RunFor(1);
+      for (const std::string& language : std::vector(engine::Localization().Languages())) {
+        engine::Localization().SetCurrentLanguage(language);
+        for (const std::string& term : terms) {
+          card.SetText(engine::Translate(term));
+          Step();
+          EXPECT_THAT(engine::FindTextFaults(), testing::IsEmpty())
+              << term << " in " << language << " at " << size.x << "x" << size.y << (isFancy ? ", rippling" : "");
+        }
+      }
+      card.Hide(true);
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ struct TweeningHelpers {
   // One or the other.
   static engine::Tween ToggleObjectWithScale(engine::Ref<engine::SceneObject> object, bool isActive,
                                              float animationDuration);
+
+  // For a card that must be read: switches it on and fades it in as it grows the last part of the way to its full
+  // size, so that no frame shows it as a miniature. The fade is that of a CanvasGroup, which the object is given if it
+  // has none, and it follows the scale, so whatever completes or kills the tween leaves the two agreeing.
+  static engine::Tween ActivateObjectWithFadeIn(engine::Ref<engine::SceneObject> object, float animationDuration);
+  // Fades it out as it shrinks a little, and then switches it off, as above.
+  static engine::Tween DeactivateObjectWithFadeOut(engine::Ref<engine::SceneObject> object, float animationDuration);
 };
 
 struct UIHelpers {

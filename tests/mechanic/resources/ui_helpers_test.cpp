@@ -1,5 +1,6 @@
 #include "mechanic/resources/ui_helpers.h"
 
+#include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
 namespace mechanic {
@@ -22,6 +23,37 @@ TEST_F(UiHelpers, AnObjectShrinksBeforeItIsSwitchedOffAndGrowsBackFromNothing) {
   EXPECT_EQ(object.LocalScale(), engine::Vec3(0.01F));
   RunFor(0.4);
   EXPECT_THAT(object.LocalScale(), IsNear(engine::kOne, 1e-5F));
+}
+
+TEST_F(UiHelpers, ACardFadesInAndOutAtASizeToBeReadAndEndsWhole) {
+  engine::SceneObject& card = engine::SceneObject::Create("Card");
+  card.SetActive(false);
+  TweeningHelpers::ActivateObjectWithFadeIn(card, 0.5F);
+  const auto alpha = [&card] { return card.RequireComponent<engine::CanvasGroup>().Alpha(); };
+  EXPECT_TRUE(card.IsActive());
+  EXPECT_EQ(alpha(), 0);
+  float brightest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Step(1);
+    EXPECT_GE(card.LocalScale().x, 0.8F) << frame;
+    brightest = std::max(brightest, alpha());
+  }
+  EXPECT_EQ(brightest, 1);
+  EXPECT_THAT(card.LocalScale(), IsNear(engine::kOne, 1e-5F));
+
+  // Shown again halfway through its fading out, it comes back whole and stays on.
+  TweeningHelpers::DeactivateObjectWithFadeOut(card, 0.5F);
+  RunFor(0.4);
+  EXPECT_LT(alpha(), 1);
+  TweeningHelpers::ActivateObjectWithFadeIn(card, 0.5F).Complete();
+  RunFor(0.5);
+  EXPECT_TRUE(card.IsActive());
+  EXPECT_EQ(alpha(), 1);
+
+  TweeningHelpers::DeactivateObjectWithFadeOut(card, 0.5F).Complete();
+  EXPECT_FALSE(card.IsActive());
+  EXPECT_EQ(alpha(), 0);
+  EXPECT_GE(card.LocalScale().x, 0.8F);
 }
 
 TEST_F(UiHelpers, PunchesGoTheWayAskedAndNeverAddUp) {
