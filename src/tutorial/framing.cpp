@@ -69,26 +69,33 @@ std::vector<engine::Ref<engine::SceneObject>> ZoneMarkings(const engine::SceneOb
 
 void FrameNearbyZones::Run() {
   const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
-  const engine::CameraBrain* brain = engine::CameraBrain::Find();
   const engine::Camera* camera = engine::Camera::Main();
   const ecs::Entity player = _player.First();
-  if (!live || brain == nullptr || camera == nullptr || player.IsNull()) return;
+  if (!live || camera == nullptr || player.IsNull()) return;
   const auto* framing = live->Owner().GetComponent<shell::GoalFraming>();
   const engine::SceneObject& body = frame::ObjectOf(player);
-  if (framing == nullptr || !live->follow || !live->follow->IsWithin(body)) {
+  if (framing == nullptr || !live->follow) {
     live->framing = engine::kZero;
     return;
   }
-  if (brain->IsBlending()) return;  // the view turns on the way, and would be read wrong
+  // A view that flies to something else frames it and where the arrow leads, and leaves the player's zones alone.
+  const bool isOnPlayer = live->follow->IsWithin(body);
 
-  // From where the camera would stand at rest, neither leaning nor standing back: it turns with neither.
-  const engine::Vec3 toRest = camera->Owner().Position() - (live->follow->Position() + live->followOffset);
+  // Seen from where the live camera comes to rest, neither leaning nor standing back, which turn it not at all; the
+  // camera itself may still be on its way, or blending there from a flight.
+  const engine::Vec3 rest = live->follow->Position() + live->followOffset;
+  const engine::Quat turn = live->lookAt ? engine::LookRotation(live->lookAt->Position() + live->AimOffset() - rest)
+                                         : camera->Owner().Rotation();
 
-  const engine::Vec3 feet = body.Position();
+  const engine::Vec3 feet = isOnPlayer ? body.Position() : live->follow->Position();
   const float unit = engine::Canvas::ScreenScaleFactor();
   Goal self;
-  for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
-    for (const float y : {0.0F, kBodyHeight}) self.Points.push_back(feet + engine::Vec3(x, y, 0));
+  if (isOnPlayer) {
+    for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
+      for (const float y : {0.0F, kBodyHeight}) self.Points.push_back(feet + engine::Vec3(x, y, 0));
+    }
+  } else {
+    self = {Precedence::Underfoot, 0, {feet}, kTargetHalfSize * unit};
   }
 
   const auto encapsulateRect = [](std::vector<engine::Vec3>& marked, const engine::SceneObject& object) {
@@ -120,6 +127,7 @@ void FrameNearbyZones::Run() {
   std::vector<Goal> goals;
   const engine::SceneObject* level = body.Parent();
   for (auto [entity, zone] : _zones) {
+    if (!isOnPlayer) break;
     const engine::SceneObject& object = frame::ObjectOf(entity);
     const float distance = distanceTo(object);
     if (distance > framing->reach) continue;
@@ -133,6 +141,7 @@ void FrameNearbyZones::Run() {
 
   // What the customers round him want, which he reads to know what to bring.
   for (auto [entity, order] : _orders) {
+    if (!isOnPlayer) break;
     const engine::Ref<engine::SceneObject>& bubble = order.Counter->counterPanel;
     if (!bubble || !bubble->IsActive()) continue;
     const float distance = distanceTo(*bubble);
@@ -162,13 +171,13 @@ void FrameNearbyZones::Run() {
   const shell::FramingLimits& limits = framing->Current();
   const engine::Margins& margin = limits.margin;
   const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
-  const engine::Vec3 back = -camera->Owner().Forward();
+  const engine::Vec3 back = turn * -engine::kForward;
 
   // Leans the view standing back by so much from its place, fitting the goals in order: one that would not fit
   // beside those before it, or would lean the view too far, is left out.
   const auto frameFrom = [&](float pull) -> std::optional<Placement> {
     const auto project = [&](engine::Vec3 world) {
-      return engine::Vec2(camera->WorldToScreenPoint(world + toRest - pull * back));
+      return engine::Vec2(camera->WorldToScreenPointFrom(world, rest + pull * back, turn, live->fieldOfView));
     };
     // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
     const engine::Vec2 origin = project(feet);

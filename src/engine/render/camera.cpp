@@ -27,12 +27,20 @@ Viewpoint Camera::ViewpointFor(Int2 screenSize) const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-  const Vec3 local = glm::conjugate(Owner().Rotation()) * (world - Owner().Position());
-  const Vec2 fromMiddle = local.z == 0 ? Vec2(0) : Vec2(local) / (HalfExtent(Screen().Size()) * local.z);
-  return {fromMiddle * 0.5F + 0.5F, local.z};
+  return ViewportPointFrom(world, Owner().Position(), Owner().Rotation(), fieldOfView);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const {
+  return ViewportToScreenPoint(ViewportPointFrom(world, position, rotation, degrees));
+}
+
+Vec3 Camera::ViewportPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const {
+  const Vec3 local = glm::conjugate(rotation) * (world - position);
+  const Vec2 fromMiddle = local.z == 0 ? Vec2(0) : Vec2(local) / (HalfExtent(Screen().Size(), degrees) * local.z);
+  return {fromMiddle * 0.5F + 0.5F, local.z};
+}
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   const Vec3 direction((Vec2(viewport) * 2.0F - 1.0F) * HalfExtent(Screen().Size()), 1);
@@ -50,9 +58,9 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   return {ScreenToWorldPoint({screen, nearClip}), Normalized(far - Owner().Position())};
 }
 
-Vec2 Camera::HalfExtent(Int2 screenSize) const {
+Vec2 Camera::HalfExtent(Int2 screenSize, float degrees) const {
   const float aspect = static_cast<float>(screenSize.x) / static_cast<float>(screenSize.y);
-  const float width = std::tan(glm::radians(fieldOfView) / 2) * std::max(aspect, narrowestAspect);
+  const float width = std::tan(glm::radians(degrees) / 2) * std::max(aspect, narrowestAspect);
   return {width, width / aspect};
 }
 

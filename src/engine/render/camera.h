@@ -27,6 +27,8 @@ class Camera final : public Listed<Camera> {
   // A point behind the camera has a negative z, and is mirrored through the middle of the screen.
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
+  // As it would be seen from elsewhere, turned so and with that field of view.
+  Vec3 WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   static Vec3 ScreenToViewportPoint(Vec3 screen);
@@ -37,7 +39,9 @@ class Camera final : public Listed<Camera> {
 
  private:
   // Half the width and height of the view, one metre in front of the camera.
-  Vec2 HalfExtent(Int2 screenSize) const;
+  Vec2 HalfExtent(Int2 screenSize) const { return HalfExtent(screenSize, fieldOfView); }
+  Vec2 HalfExtent(Int2 screenSize, float degrees) const;
+  Vec3 ViewportPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const;
 };
 
 }  // namespace engine

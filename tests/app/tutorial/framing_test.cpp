@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/queries.h"
+#include "shell/camera/camera_switcher.h"
 #include "shell/camera/cameras.h"
 #include "tutorial/arrow.h"
 
@@ -66,6 +67,26 @@ TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
   const engine::Rect free = FreeArea();
   const engine::Rect nearly{free.Min - 2.0F, free.Max + 2.0F};  // pixels that the lean's few passes may leave
   EXPECT_TRUE(nearly.Contains(pad.Min) && nearly.Contains(pad.Max))
+      << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+}
+
+// A flight to show something else keeps where the arrow leads beside it: the pad next door, which it would cut.
+TEST_F(FramingTest, AViewThatFliesElsewhereKeepsWhereTheArrowLeadsInSight) {
+  Play();
+  engine::Screen().Resize(Int2(720, 1280));
+  engine::SceneObject& target = *Piece("WoodCutter/Input").FindDescendant("Pad");
+  for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(World())) {
+    arrow.Arrow->SetArrowTarget(&target);
+  }
+  engine::SceneObject& shown = Piece("WoodCutter/Output");
+  World().NewEntity(shell::SwitchCameraSignal{&shown, &shown, static_cast<int>(shell::CameraId::TutorialCamera1)});
+  RunFor(3);
+
+  ASSERT_EQ(engine::CameraBrain::LiveCamera()->Owner().Name(), "TutorialCamera1");
+  EXPECT_GT(glm::length(LiveCamera().framing), 0.5F);
+  const engine::Rect pad = PadOnScreen("WoodCutter/Input");
+  const engine::Rect free = FreeArea();
+  EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
       << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
 }
 
