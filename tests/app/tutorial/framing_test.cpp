@@ -22,6 +22,12 @@ class FramingTest : public support::WorkshopTest {
     return {margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
   }
 
+  static const engine::SceneObject& PointArrowAtTheWoodCuttersInput() {
+    engine::SceneObject& target = *Piece("WoodCutter/Input").FindDescendant("Pad");
+    for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(World())) arrow.Arrow->SetArrowTarget(&target);
+    return target;
+  }
+
   static engine::Rect PadOnScreen(std::string_view zone) {
     const engine::SceneObject& pad = *Piece(zone).FindDescendant("Pad");
     return engine::OnScreen(pad, engine::RectTransform::Of(pad)).value();
@@ -56,10 +62,7 @@ TEST_F(FramingTest, TheCameraLeansUntilAPadBesideThePlayerIsWhollyClearOfTheEdge
 TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
   Play();
   engine::Screen().Resize(Int2(720, 1280));
-  engine::SceneObject& target = *Piece("WoodCutter/Input").FindDescendant("Pad");
-  for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(World())) {
-    arrow.Arrow->SetArrowTarget(&target);
-  }
+  const engine::SceneObject& target = PointArrowAtTheWoodCuttersInput();
   StandAt(target.Position() + engine::Vec3(8, 0, -13));
   RunFor(3);
 
@@ -74,10 +77,7 @@ TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
 TEST_F(FramingTest, AViewThatFliesElsewhereKeepsWhereTheArrowLeadsInSight) {
   Play();
   engine::Screen().Resize(Int2(720, 1280));
-  engine::SceneObject& target = *Piece("WoodCutter/Input").FindDescendant("Pad");
-  for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(World())) {
-    arrow.Arrow->SetArrowTarget(&target);
-  }
+  PointArrowAtTheWoodCuttersInput();
   engine::SceneObject& shown = Piece("WoodCutter/Output");
   World().NewEntity(shell::SwitchCameraSignal{&shown, &shown, static_cast<int>(shell::CameraId::TutorialCamera1)});
   RunFor(3);
