@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -209,11 +210,13 @@ void MeasureDrawing(Table& table) {
   table.Add("Most draw calls", std::max(most(&FrameStats::DrawCalls), landscape.DrawCalls), "", AtMost(120));
   table.Add("Most triangles in portrait, shadows included", most(&FrameStats::Triangles), "", AtMost(150'000));
   table.Add("Most triangles in landscape", landscape.Triangles, "", AtMost(150'000));
-  const auto slowest = std::ranges::min(levels, {}, [](const FrameStats& stats) { return FramesPerSecond(stats, 50); });
-  table.Add("Frames a second at 540x960, median of the slowest level", FramesPerSecond(slowest, 50), "", AtLeast(30));
+  // Every level is held to the limit in its busiest tenth of frames, so the slowest of them stands for all.
+  const auto busiest = [](const FrameStats& stats) { return FramesPerSecond(stats, kBusiestTenth); };
+  const double slowest = std::ranges::min(levels | std::views::transform(busiest));
+  table.Add("Frames a second at 540x960, in the busiest tenth of every level", slowest, "", AtLeast(30));
   for (size_t level = 0; level < levels.size(); ++level) {
     table.Add(fmt::format("  at level index {}, median", level), FramesPerSecond(levels[level], 50), "");
-    table.Add("    in its busiest tenth of frames", FramesPerSecond(levels[level], kBusiestTenth), "");
+    table.Add("    in its busiest tenth of frames", busiest(levels[level]), "");
     table.Add("    processor time for a picture there", levels[level].RenderWork.Percentile(kBusiestTenth), "ms");
   }
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/render/scene_shaders.h"
 
@@ -18,10 +19,18 @@ constexpr float kGhostDepth = 0.25F;      // of the depth range; nearer than any
 constexpr int kShadowUnit = 0;
 constexpr int kLampUnit = 1;
 constexpr Range kIdentityInstance{0, 1};
+constexpr std::string_view kSoftwareRasteriser = "llvmpipe";
 
 constexpr DrawState kSolid{.Depth = DepthMode::TestAndWrite, .CullBackFaces = true};
 constexpr DrawState kBehindSolid{.Depth = DepthMode::Test};
 constexpr DrawState kTransparent{.Depth = DepthMode::Test, .Blend = true, .CullBackFaces = true};
+
+// The software rasteriser starts on a picture only at a flush, and a graphics processor that draws in tiles would
+// store and load them again at one.
+bool StartsOnlyAtFlush() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr && std::string_view(name).starts_with(kSoftwareRasteriser);
+}
 
 std::string WithInputs(std::string_view vertex) { return fmt::format("{}{}", kPlacedVertex, vertex); }
 
@@ -44,7 +53,8 @@ ScenePass::ScenePass(int shadowResolution)
       _caster("", WithInputs(kCasterVertex), kCasterFragment),
       _lit("", WithInputs(kLitVertex), kLitFragment),
       _lampLit("#define LAMPS", WithInputs(kLitVertex), kLitFragment),
-      _sky(kSkyFragment) {}
+      _sky(kSkyFragment),
+      _flushesMidway(StartsOnlyAtFlush()) {}
 
 void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop backdrop, DrawStats& stats) {
   if (_painter.SetScheme(snapshot.Scheme)) _meshes.clear();
@@ -64,6 +74,8 @@ void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop ba
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SetUpLighting(_lit, snapshot, fit);
   DrawSolid(batches, &PassRanges::Seen, stats);
+  // So that most of the picture is drawn while the rest is handed over.
+  if (_flushesMidway) glFlush();
   const Program& lit = hasLamps ? _lampLit : _lit;
   if (hasLamps) {
     SetUpLighting(_lampLit, snapshot, fit);

@@ -43,6 +43,7 @@ class ScenePass {
   Program _lit;
   Program _lampLit;
   FillProgram _sky;
+  bool _flushesMidway;  // with the solid models out of the lamps' light
 };
 
 }  // namespace engine
