@@ -8,11 +8,49 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 device has this many
+constexpr std::string_view kSoftwareRasteriser = "llvmpipe";
+
+// Blends each pixel that lies on an edge, where the brightness changes sharply, with its neighbours along the edge.
+constexpr std::string_view kEdgeFilter = R"(
+uniform sampler2D image;
+uniform vec4 texel;  // in x and y
+in vec2 clip;
+out vec4 result;
+
+const float kReduceShare = 1.0 / 8.0;
+const float kLeastReduction = 1.0 / 128.0;
+const float kLongestReach = 8.0;
+
+float BrightnessAt(vec2 at) { return dot(texture(image, at).rgb, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  vec2 at = clip * 0.5 + 0.5;
+  vec4 middle = texture(image, at);
+  float m = dot(middle.rgb, vec3(0.299, 0.587, 0.114));
+  float nw = BrightnessAt(at + vec2(-1.0, -1.0) * texel.xy);
+  float ne = BrightnessAt(at + vec2(1.0, -1.0) * texel.xy);
+  float sw = BrightnessAt(at + vec2(-1.0, 1.0) * texel.xy);
+  float se = BrightnessAt(at + vec2(1.0, 1.0) * texel.xy);
+  float least = min(m, min(min(nw, ne), min(sw, se)));
+  float most = max(m, max(max(nw, ne), max(sw, se)));
+
+  // Across the change of brightness, turned to run along the edge.
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduction = max((nw + ne + sw + se) * 0.25 * kReduceShare, kLeastReduction);
+  float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduction);
+  along = clamp(along * scale, -kLongestReach, kLongestReach) * texel.xy;
+
+  vec3 near = 0.5 * (texture(image, at - along / 6.0).rgb + texture(image, at + along / 6.0).rgb);
+  vec3 far = near * 0.5 + 0.25 * (texture(image, at - along * 0.5).rgb + texture(image, at + along * 0.5).rgb);
+  float brightness = dot(far, vec3(0.299, 0.587, 0.114));
+  result = vec4(brightness < least || brightness > most ? near : far, middle.a);
+})";
 
 constexpr std::string_view kFillVertex = R"(
 out vec2 clip;
@@ -178,6 +216,29 @@ void MultisampleTarget::Resolve(const Target& to) const {
   // Spares a phone's tiled graphics processor writing the samples to memory.
   glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, kAttachments.size(), kAttachments.data());
   to.Bind();
+}
+
+FilteredTarget::FilteredTarget(Int2 size, unsigned format) : _color(size, format), _filter(kEdgeFilter) {
+  Whole().Bind();
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
+  CheckFramebuffer(size);
+}
+
+void FilteredTarget::Resolve(const Target& to) const {
+  to.Bind();
+  DrawState{}.Apply();
+  _color.Image().Bind(0);
+  _filter.Use();
+  _filter.Set("image", 0);
+  _filter.Set("texel", Vec4(1.0F / Vec2(Whole().Size), 0, 0));
+  _filter.Draw();
+}
+
+bool IsSoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr && std::string_view(name).starts_with(kSoftwareRasteriser);
 }
 
 FillProgram::FillProgram(std::string_view fragment) : Program("", kFillVertex, fragment) {}

@@ -107,14 +107,26 @@ class TextureTarget {
   GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
 };
 
-// Colour and depth with several samples a pixel.
-class MultisampleTarget {
+// Whether the graphics are drawn by the processor, which draws every sample of a pixel as dearly as a pixel.
+bool IsSoftwareRasteriser();
+
+// Colour and depth of a picture whose edges are smoothed as it is copied to another target.
+class SmoothedTarget {
+ public:
+  virtual ~SmoothedTarget() = default;
+
+  virtual Target Whole() const = 0;
+  // `to` must have the same size and format. It is left bound, and what was drawn here is lost.
+  virtual void Resolve(const Target& to) const = 0;
+};
+
+// Several samples a pixel.
+class MultisampleTarget final : public SmoothedTarget {
  public:
   MultisampleTarget(Int2 size, unsigned format);
 
-  Target Whole() const { return {_framebuffer.Id(), _size}; }
-  // `to` must have the same size and format. It is left bound, and the samples are lost.
-  void Resolve(const Target& to) const;
+  Target Whole() const override { return {_framebuffer.Id(), _size}; }
+  void Resolve(const Target& to) const override;
 
  private:
   Int2 _size;
@@ -133,6 +145,21 @@ class FillProgram : public Program {
 
  private:
   GpuObject _noVertices{GpuObject::Kind::VertexArray};
+};
+
+// One sample a pixel, and a filter that blurs the finished picture along the edges that it finds in it: a fraction
+// of the cost of samples where each costs as much as a pixel.
+class FilteredTarget final : public SmoothedTarget {
+ public:
+  FilteredTarget(Int2 size, unsigned format);
+
+  Target Whole() const override { return _color.Whole(); }
+  void Resolve(const Target& to) const override;
+
+ private:
+  TextureTarget _color;
+  GpuObject _depth{GpuObject::Kind::Renderbuffer};
+  FillProgram _filter;
 };
 
 enum class DepthMode { Ignore, Test, TestAndWrite };

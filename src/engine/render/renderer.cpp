@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <optional>
 
 #include "engine/render/drawable.h"
@@ -42,13 +43,13 @@ class Renderer::Pipeline {
     if (source != nullptr) source->BuildOverlay(_frame, target.Size);
     _overlay.Prepare(_frame, stats);
 
-    const MultisampleTarget& samples = SamplesFor(target);
+    const SmoothedTarget& samples = SamplesFor(target);
     const Mat4 worldToClip = _snapshot.Eye.ViewProjection();
     _scene.Draw(_snapshot, samples.Whole(), ScenePass::Backdrop::Sky, stats);
     _overlay.Draw(_frame.WorldOccluded, worldToClip, DepthMode::Test, stats);
     samples.Resolve(target);
 
-    // The interface smooths its own edges, so it is spared the cost of the samples.
+    // The interface smooths its own edges, so it is spared the cost of the smoothing.
     const Vec2 size = target.Size;
     _overlay.Draw(_frame.WorldOnTop, worldToClip, DepthMode::Ignore, stats);
     _overlay.Draw(_frame.Screen, glm::ortho(0.0F, size.x, 0.0F, size.y), DepthMode::Ignore, stats);
@@ -61,10 +62,16 @@ class Renderer::Pipeline {
   }
 
  private:
-  const MultisampleTarget& SamplesFor(const Target& target) {
+  // Where the processor draws, samples cost as much as pixels, so a filter smooths the edges instead.
+  const SmoothedTarget& SamplesFor(const Target& target) {
     const GLenum format = FormatOf(target);
     if (!_samples || _samples->Whole().Size != target.Size || _sampleFormat != format) {
-      _samples.emplace(target.Size, format);
+      _samples.reset();
+      if (IsSoftwareRasteriser()) {
+        _samples = std::make_unique<FilteredTarget>(target.Size, format);
+      } else {
+        _samples = std::make_unique<MultisampleTarget>(target.Size, format);
+      }
       _sampleFormat = format;
     }
     return *_samples;
@@ -74,7 +81,7 @@ class Renderer::Pipeline {
   OverlayFrame _frame;
   ScenePass _scene{kShadowResolution};
   OverlayPass _overlay;
-  std::optional<MultisampleTarget> _samples;
+  std::unique_ptr<SmoothedTarget> _samples;
   GLenum _sampleFormat = 0;
   std::optional<TextureTarget> _offscreen;
 };

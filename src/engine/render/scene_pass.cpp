@@ -19,18 +19,10 @@ constexpr float kGhostDepth = 0.25F;      // of the depth range; nearer than any
 constexpr int kShadowUnit = 0;
 constexpr int kLampUnit = 1;
 constexpr Range kIdentityInstance{0, 1};
-constexpr std::string_view kSoftwareRasteriser = "llvmpipe";
 
 constexpr DrawState kSolid{.Depth = DepthMode::TestAndWrite, .CullBackFaces = true};
 constexpr DrawState kBehindSolid{.Depth = DepthMode::Test};
 constexpr DrawState kTransparent{.Depth = DepthMode::Test, .Blend = true, .CullBackFaces = true};
-
-// The software rasteriser starts on a picture only at a flush, and a graphics processor that draws in tiles would
-// store and load them again at one.
-bool StartsOnlyAtFlush() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name != nullptr && std::string_view(name).starts_with(kSoftwareRasteriser);
-}
 
 std::string WithInputs(std::string_view vertex) { return fmt::format("{}{}", kPlacedVertex, vertex); }
 
@@ -54,7 +46,7 @@ ScenePass::ScenePass(int shadowResolution)
       _lit("", WithInputs(kLitVertex), kLitFragment),
       _lampLit("#define LAMPS", WithInputs(kLitVertex), kLitFragment),
       _sky(kSkyFragment),
-      _flushesMidway(StartsOnlyAtFlush()) {}
+      _flushesMidway(IsSoftwareRasteriser()) {}
 
 void ScenePass::Draw(const Snapshot& snapshot, const Target& target, Backdrop backdrop, DrawStats& stats) {
   if (_painter.SetScheme(snapshot.Scheme)) _meshes.clear();

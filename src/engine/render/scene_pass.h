@@ -43,7 +43,9 @@ class ScenePass {
   Program _lit;
   Program _lampLit;
   FillProgram _sky;
-  bool _flushesMidway;  // with the solid models out of the lamps' light
+  // With the solid models out of the lamps' light: the software rasteriser starts on a picture only at a flush, and a
+  // graphics processor that draws in tiles would store and load them again at one.
+  bool _flushesMidway;
 };
 
 }  // namespace engine

@@ -75,6 +75,20 @@ TEST_F(RendererTest, DrawsLitModelsTheirShadowsAndTheSky) {
   EXPECT_EQ(renderer.Stats().Triangles, (4 + 3) * 12 + 1);
 }
 
+// Whether by samples or, on the processor, by a filter: a pixel that the slanting top edge of the block cuts is a
+// blend.
+TEST_F(RendererTest, AnEdgeIsSmoothedAndWhatLiesEitherSideOfItIsNot) {
+  Spawn("{model: Block, rotation: [0, 20, 0]}");
+  Draw();
+  const Vec3 top = Camera::Main()->WorldToScreenPoint({0, 2, 0});
+  const Vec3 beyond = Pixel(Int2(top) + Int2(0, 30));
+  std::vector<float> greens;
+  for (int y = 0; y < 30; ++y) greens.push_back(Pixel(Int2(top) + Int2(0, y)).g);
+  EXPECT_THAT(greens, testing::Contains(testing::AllOf(testing::Gt(0.1F), testing::Lt(beyond.g - 0.1F))));
+  EXPECT_THAT(ColorAt({0, 2, 0.5}), IsNear(kRed, kTolerance));
+  EXPECT_THAT(beyond, IsNear(Pixel(Int2(top) + Int2(0, 40)), kTolerance));
+}
+
 TEST_F(RendererTest, GlowAndLampsShineInShadowAndGlassShowsWhatIsBehind) {
   WriteContent("models/Ember", "shapes: [{shape: box, color: green, size: [1, 0.1, 1], glow: 1}]");
   WriteContent("models/Pane", "shapes: [{shape: box, color: pane, size: [2, 0.1, 2]}]");
