@@ -95,7 +95,8 @@ void FrameNearbyZones::Run() {
       for (const float y : {0.0F, kBodyHeight}) self.Points.push_back(feet + engine::Vec3(x, y, 0));
     }
   } else {
-    self = {Precedence::Underfoot, 0, {feet}, kTargetHalfSize * unit};
+    self.Points = {feet};
+    self.Margin = kTargetHalfSize * unit;
   }
 
   const auto encapsulateRect = [](std::vector<engine::Vec3>& marked, const engine::SceneObject& object) {

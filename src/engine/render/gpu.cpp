@@ -19,7 +19,7 @@ constexpr std::string_view kSoftwareRasteriser = "llvmpipe";
 // Blends each pixel that lies on an edge, where the brightness changes sharply, with its neighbours along the edge.
 constexpr std::string_view kEdgeFilter = R"(
 uniform sampler2D image;
-uniform vec4 texel;  // in x and y
+uniform vec2 texel;
 in vec2 clip;
 out vec4 result;
 
@@ -27,16 +27,17 @@ const float kReduceShare = 1.0 / 8.0;
 const float kLeastReduction = 1.0 / 128.0;
 const float kLongestReach = 8.0;
 
-float BrightnessAt(vec2 at) { return dot(texture(image, at).rgb, vec3(0.299, 0.587, 0.114)); }
+float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+float BrightnessAt(vec2 at) { return Brightness(texture(image, at).rgb); }
 
 void main() {
   vec2 at = clip * 0.5 + 0.5;
   vec4 middle = texture(image, at);
-  float m = dot(middle.rgb, vec3(0.299, 0.587, 0.114));
-  float nw = BrightnessAt(at + vec2(-1.0, -1.0) * texel.xy);
-  float ne = BrightnessAt(at + vec2(1.0, -1.0) * texel.xy);
-  float sw = BrightnessAt(at + vec2(-1.0, 1.0) * texel.xy);
-  float se = BrightnessAt(at + vec2(1.0, 1.0) * texel.xy);
+  float m = Brightness(middle.rgb);
+  float nw = BrightnessAt(at + vec2(-1.0, -1.0) * texel);
+  float ne = BrightnessAt(at + vec2(1.0, -1.0) * texel);
+  float sw = BrightnessAt(at + vec2(-1.0, 1.0) * texel);
+  float se = BrightnessAt(at + vec2(1.0, 1.0) * texel);
   float least = min(m, min(min(nw, ne), min(sw, se)));
   float most = max(m, max(max(nw, ne), max(sw, se)));
 
@@ -44,11 +45,11 @@ void main() {
   vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
   float reduction = max((nw + ne + sw + se) * 0.25 * kReduceShare, kLeastReduction);
   float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduction);
-  along = clamp(along * scale, -kLongestReach, kLongestReach) * texel.xy;
+  along = clamp(along * scale, -kLongestReach, kLongestReach) * texel;
 
   vec3 near = 0.5 * (texture(image, at - along / 6.0).rgb + texture(image, at + along / 6.0).rgb);
   vec3 far = near * 0.5 + 0.25 * (texture(image, at - along * 0.5).rgb + texture(image, at + along * 0.5).rgb);
-  float brightness = dot(far, vec3(0.299, 0.587, 0.114));
+  float brightness = Brightness(far);
   result = vec4(brightness < least || brightness > most ? near : far, middle.a);
 })";
 
@@ -122,6 +123,7 @@ Program::Program(std::string_view header, std::string_view vertex, std::string_v
 void Program::Use() const { glUseProgram(_program.Id()); }
 void Program::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
 void Program::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
+void Program::Set(const char* name, Vec2 value) const { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
 void Program::Set(const char* name, Vec3 value) const { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
 void Program::Set(const char* name, Vec4 value) const { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
 
@@ -232,7 +234,7 @@ void FilteredTarget::Resolve(const Target& to) const {
   _color.Image().Bind(0);
   _filter.Use();
   _filter.Set("image", 0);
-  _filter.Set("texel", Vec4(1.0F / Vec2(Whole().Size), 0, 0));
+  _filter.Set("texel", 1.0F / Vec2(Whole().Size));
   _filter.Draw();
 }
 

@@ -36,6 +36,7 @@ class Program {
   // These need the program to be in use. A uniform that it doesn't have is ignored.
   void Set(const char* name, int value) const;
   void Set(const char* name, float value) const;
+  void Set(const char* name, Vec2 value) const;
   void Set(const char* name, Vec3 value) const;
   void Set(const char* name, Vec4 value) const;
   void Set(const char* name, const Mat4& value) const;
