@@ -42,7 +42,34 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
 }
 
-// Where the graphics in the world and on the screen are, as the player sees them now.
+// Stands the main camera where the view comes to rest for as long as it lives.
+class SeenFromRest {
+ public:
+  SeenFromRest(engine::Camera& camera, engine::Vec3 position, engine::Quat rotation, float degrees)
+      : _camera(camera),
+        _position(camera.Owner().Position()),
+        _rotation(camera.Owner().Rotation()),
+        _degrees(camera.fieldOfView) {
+    Place(position, rotation, degrees);
+  }
+  ~SeenFromRest() { Place(_position, _rotation, _degrees); }
+  SeenFromRest(const SeenFromRest&) = delete;
+  SeenFromRest& operator=(const SeenFromRest&) = delete;
+
+ private:
+  void Place(engine::Vec3 position, engine::Quat rotation, float degrees) {
+    _camera.Owner().SetPosition(position);
+    _camera.Owner().SetRotation(rotation);
+    _camera.fieldOfView = degrees;
+  }
+
+  engine::Camera& _camera;
+  engine::Vec3 _position;
+  engine::Quat _rotation;
+  float _degrees;
+};
+
+// Where the graphics in the world and on the screen are, as the player would see them now.
 struct View {
   std::vector<Area> World;
   std::vector<Area> Covers;
@@ -118,11 +145,10 @@ void ReportCovered(Json& state) {
   if (world == nullptr || player.IsNull()) return;
   const engine::SceneObject* level = frame::ObjectOf(player).Parent();
   const engine::Vec3 position = frame::PositionOf(player);
-  const View view = Look();
   state["covered"] = Json::array();
   const bool isOver = !ecs::Filter<shell::RoundCompletedState>(*world).IsEmpty() ||
                       !ecs::Filter<shell::RoundFailedState>(*world).IsEmpty();
-  if (view.IsBehindScreen || isOver) return;
+  if (isOver) return;
 
   std::vector<const engine::SceneObject*> subjects;
   for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(*world)) {
@@ -131,13 +157,20 @@ void ReportCovered(Json& state) {
   // While the view shows something else, as in a flight to the next goal, what lies round the player is out of it.
   const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
   const bool isFollowed = live && live->follow && live->follow->IsWithin(frame::ObjectOf(player));
-  // While the view glides to where it comes to rest, on its way back from a flight or to a new framing, what it is
-  // bringing in is not yet in sight. Following the player as he walks, it keeps within a few steps of that.
-  const engine::Camera* camera = engine::Camera::Main();
+  // While the view glides back from a flight, what it is bringing in is not yet in sight. Nearer than that, as when
+  // it follows the player as he walks or turns to a new framing, it is judged from where it comes to rest.
+  engine::Camera* camera = engine::Camera::Main();
+  std::optional<SeenFromRest> atRest;
   if (live && live->follow && camera != nullptr) {
     const engine::Vec3 rest = live->follow->Position() + live->followOffset + live->framing;
     if (glm::distance(camera->Owner().Position(), rest) > kSettled) return;
+    const engine::Quat turn =
+        live->lookAt ? engine::LookRotation(live->lookAt->Position() + live->AimOffset() + live->framing - rest)
+                     : camera->Owner().Rotation();
+    atRest.emplace(*camera, rest, turn, live->fieldOfView);
   }
+  const View view = Look();
+  if (view.IsBehindScreen) return;
   for (auto [entity, zone] : ecs::Filter<mechanic::InteractiveZone>(*world)) {
     if (!isFollowed) break;
     const engine::SceneObject& object = frame::ObjectOf(entity);
