@@ -23,8 +23,9 @@ constexpr float kTargetHalfSize = 44;  // design pixels round a target that has 
 
 constexpr float kFaint = 0.05F;  // an alpha below which a graphic shows nothing
 
-constexpr int kLeanPasses = 3;  // each one corrects for how much less than the player the farther points move
-constexpr int kPullSteps = 4;   // distances tried between standing at rest and standing back as far as it may
+constexpr int kLeanPasses = 6;   // each one corrects for how much less than the player the farther points move
+constexpr float kInside = 0.5F;  // pixels that the goals may still stand out of the free area
+constexpr int kPullSteps = 4;    // distances tried between standing at rest and standing back as far as it may
 
 // What comes first when not all can be framed: the zone he stands in, then where the arrow leads, then the nearest.
 enum class Precedence { Underfoot, Target, Near };
@@ -200,21 +201,23 @@ void FrameNearbyZones::Run() {
       return *area;
     };
     // The lean that brings the goals within the free area, keeping the player himself inside it; none if it is too
-    // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes.
+    // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes,
+    // until they are all inside.
     const auto leanFor = [&](const std::vector<const Goal*>& framed) -> std::optional<engine::Vec2> {
       engine::Vec2 lean(0);
-      for (int pass = 0; pass < kLeanPasses; ++pass) {
+      for (int pass = 0;; ++pass) {
         const engine::Rect area = areaOf(framed, lean);
         if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
         engine::Vec2 shift;
         for (int axis = 0; axis < 2; ++axis) {
           shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
         }
+        if (glm::length(shift) < kInside) return lean;
+        if (pass == kLeanPasses) return std::nullopt;
         lean += engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
                              (alongX.x * shift.y - shift.x * alongX.y) / determinant};
         if (glm::length(lean) > limits.maxShift) return std::nullopt;
       }
-      return lean;
     };
     std::vector<const Goal*> framed{&self};
     Placement result{pull, leanFor(framed).value_or(engine::Vec2(0)), {}};

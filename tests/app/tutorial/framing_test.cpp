@@ -68,7 +68,7 @@ TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
 
   const engine::Rect pad = PadOnScreen("WoodCutter/Input");
   const engine::Rect free = FreeArea();
-  const engine::Rect nearly{free.Min - 2.0F, free.Max + 2.0F};  // pixels that the lean's few passes may leave
+  const engine::Rect nearly{free.Min - 0.5F, free.Max + 0.5F};  // pixels that the lean's passes may leave
   EXPECT_TRUE(nearly.Contains(pad.Min) && nearly.Contains(pad.Max))
       << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
 }
