@@ -25,10 +25,12 @@ constexpr float kFaint = 0.05F;  // an alpha below which a graphic shows nothing
 
 constexpr int kLeanPasses = 6;   // each one corrects for how much less than the player the farther points move
 constexpr float kInside = 0.5F;  // pixels that the goals may still stand out of the free area
+constexpr float kPast = 8;       // pixels beyond the screen's edge that the middle of a goal left out is taken
 constexpr int kPullSteps = 4;    // distances tried between standing at rest and standing back as far as it may
 
 // What comes first when not all can be framed: the zone he stands in, then where the arrow leads, then the nearest.
-enum class Precedence { Underfoot, Target, Near };
+// Where the arrow leads from too far to share the screen with him is never framed, only kept from showing cut.
+enum class Precedence { Underfoot, Target, Near, Far };
 
 struct Goal {
   Precedence Rank = Precedence::Near;
@@ -41,6 +43,7 @@ struct Placement {
   float Pull = 0;            // metres back from the camera's place
   engine::Vec2 Lean{0};      // metres along x and z
   std::vector<bool> Fitted;  // of the goals in order, those in view
+  int Cut = 0;               // of those left out, how many are still partly in view
 };
 
 // How far a span that is not too long must move to lie within [low, high].
@@ -156,23 +159,25 @@ void FrameNearbyZones::Run() {
   // Where the arrow leads: its own markings, or a touch target's square round it.
   for (auto [entity, arrow] : _arrow) {
     const engine::SceneObject* target = arrow.Arrow ? arrow.Arrow->Target().Get() : nullptr;
-    if (target == nullptr || !target->IsActive() || distanceTo(*target) > framing->targetReach) continue;
+    if (target == nullptr || !target->IsActive()) continue;
+    const Precedence rank = distanceTo(*target) > framing->targetReach ? Precedence::Far : Precedence::Target;
     std::vector<engine::SceneObject*> canvases;
     for (engine::Canvas* canvas : target->GetComponentsInChildren<engine::Canvas>()) {
       if (canvas->IsRoot()) canvases.push_back(&canvas->Owner());
     }
     std::vector<engine::Vec3> marked = markingOf(canvases);
     if (marked.empty()) {
-      goals.push_back({Precedence::Target, distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
+      goals.push_back({rank, distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
     } else {
-      goals.push_back({Precedence::Target, distanceTo(*target), std::move(marked)});
+      goals.push_back({rank, distanceTo(*target), std::move(marked)});
     }
   }
   std::ranges::sort(goals, {}, [](const Goal& goal) { return std::pair(goal.Rank, goal.Distance); });
 
   const shell::FramingLimits& limits = framing->Current();
   const engine::Margins& margin = limits.margin;
-  const engine::Rect free{margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+  const engine::Rect screen{engine::Vec2(0), engine::Vec2(engine::Screen().Size())};
+  const engine::Rect free{margin.Min * unit, screen.Max - margin.Max * unit};
   const engine::Vec3 back = turn * -engine::kForward;
 
   // Leans the view standing back by so much from its place, fitting the goals in order: one that would not fit
@@ -200,6 +205,18 @@ void FrameNearbyZones::Run() {
       }
       return *area;
     };
+    // How far the area must move for them to lie within the free area.
+    const auto shiftInside = [&](const engine::Rect& area) {
+      engine::Vec2 shift;
+      for (int axis = 0; axis < 2; ++axis) {
+        shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
+      }
+      return shift;
+    };
+    const auto leanBy = [&](engine::Vec2 shift) {
+      return engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
+                          (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+    };
     // The lean that brings the goals within the free area, keeping the player himself inside it; none if it is too
     // far. What lies farther than the player moves less on the screen, so the lean is made good over a few passes,
     // until they are all inside.
@@ -208,20 +225,42 @@ void FrameNearbyZones::Run() {
       for (int pass = 0;; ++pass) {
         const engine::Rect area = areaOf(framed, lean);
         if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return std::nullopt;
-        engine::Vec2 shift;
-        for (int axis = 0; axis < 2; ++axis) {
-          shift[axis] = Correction(area.Min[axis], area.Max[axis], free.Min[axis], free.Max[axis]);
-        }
+        const engine::Vec2 shift = shiftInside(area);
         if (glm::length(shift) < kInside) return lean;
         if (pass == kLeanPasses) return std::nullopt;
-        lean += engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
-                             (alongX.x * shift.y - shift.x * alongX.y) / determinant};
+        lean += leanBy(shift);
         if (glm::length(lean) > limits.maxShift) return std::nullopt;
       }
+    };
+    // A goal left out is better out of sight than cut by an edge or under a control, so unless it is clear already
+    // the view leans on to take its middle off the screen, where it can do that keeping those framed inside.
+    const auto leanPast = [&](const Goal& goal, engine::Vec2 from,
+                              const std::vector<const Goal*>& framed) -> std::optional<engine::Vec2> {
+      const std::vector<const Goal*> alone{&goal};
+      const auto middle = [&](engine::Vec2 lean) { return areaOf(alone, lean).Center(); };
+      const engine::Vec2 start = middle(from);
+      if (!screen.Contains(start) || glm::length(shiftInside(areaOf(alone, from))) < kInside) return from;
+      std::optional<engine::Vec2> nearest;
+      for (const engine::Vec2 beyond :
+           {engine::Vec2(screen.Min.x - kPast, start.y), engine::Vec2(screen.Max.x + kPast, start.y),
+            engine::Vec2(start.x, screen.Min.y - kPast), engine::Vec2(start.x, screen.Max.y + kPast)}) {
+        engine::Vec2 lean = from;
+        for (int pass = 0; pass < kLeanPasses && glm::distance(middle(lean), beyond) >= kInside; ++pass) {
+          lean += leanBy(beyond - middle(lean));
+        }
+        const bool fits = !screen.Contains(middle(lean)) && glm::length(lean) <= limits.maxShift &&
+                          glm::length(shiftInside(areaOf(framed, lean))) < kInside;
+        if (fits && (!nearest || glm::distance(lean, from) < glm::distance(*nearest, from))) nearest = lean;
+      }
+      return nearest;
     };
     std::vector<const Goal*> framed{&self};
     Placement result{pull, leanFor(framed).value_or(engine::Vec2(0)), {}};
     for (const Goal& goal : goals) {
+      if (goal.Rank == Precedence::Far) {
+        result.Fitted.push_back(false);
+        continue;
+      }
       framed.push_back(&goal);
       const std::optional<engine::Vec2> fits = leanFor(framed);
       result.Fitted.push_back(fits.has_value());
@@ -231,15 +270,26 @@ void FrameNearbyZones::Run() {
         framed.pop_back();
       }
     }
+    for (size_t i = 0; i < goals.size(); ++i) {
+      if (result.Fitted[i]) continue;
+      const std::optional<engine::Vec2> past = leanPast(goals[i], result.Lean, framed);
+      if (past) {
+        result.Lean = *past;
+      } else {
+        ++result.Cut;
+      }
+    }
     return result;
   };
 
-  // As close as he stands if that fits them all, or else the nearest that fits the goals that come first.
+  // As close as he stands if that fits them all, or else the nearest that fits the goals that come first, and then
+  // leaves the fewest of the others partly in view.
   std::optional<Placement> best;
-  const std::vector<bool> all(goals.size(), true);
+  std::vector<bool> all;
+  for (const Goal& goal : goals) all.push_back(goal.Rank != Precedence::Far);
   for (int step = 0; step <= kPullSteps; ++step) {
     const std::optional<Placement> tried = frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps);
-    if (tried && (!best || tried->Fitted > best->Fitted)) best = tried;
+    if (tried && (!best || std::pair(tried->Fitted, -tried->Cut) > std::pair(best->Fitted, -best->Cut))) best = tried;
     if (best && best->Fitted == all) break;
   }
   if (!best) return;

@@ -30,19 +30,22 @@ class CoveredTest : public support::EngineTest {
 
   static std::vector<std::string> Covered() { return playtest::ReportState()["covered"]; }
 
-  // Starts the round with the player on the grinder's input, once the view has settled there, and gives its pad.
+  static SceneObject& InInterface(std::string_view name) {
+    SceneObject* found = nullptr;
+    for (const SceneObject* root : Scenes().AllRoots()) found = found ? found : root->FindDescendant(name);
+    return *found;
+  }
+  static SceneObject& ExtraMoney() { return InInterface("ExtraMoney"); }
+
+  // Starts the round with the player on the grinder's input, once the view has settled there, and gives its pad. The
+  // first lesson's hand, which shows how to walk from low on the screen, is put away: it is not what is looked at here.
   static const SceneObject& StandOnGrinderInput(playtest::Driver& driver) {
     playtest::StartRound(driver);
+    InInterface("DragHint").SetActive(false);
     const SceneObject& input = *Find("Grinder").FindDescendant("Input");
     frame::ObjectOf(playtest::FindPlayer()).RequireComponent<NavMeshAgent>().Warp(input.Position());
     driver.Wait(2);
     return *input.FindDescendant("Pad");
-  }
-
-  static SceneObject& ExtraMoney() {
-    SceneObject* found = nullptr;
-    for (const SceneObject* root : Scenes().AllRoots()) found = found ? found : root->FindDescendant("ExtraMoney");
-    return *found;
   }
 
   // Puts the +100 button's middle on that screen point.

@@ -73,6 +73,32 @@ TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
       << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
 }
 
+// Where the arrow leads from too far to be framed beside the player shows wholly or not at all.
+TEST_F(FramingTest, AFarTargetOfTheArrowIsNeverLeftUnderTheControls) {
+  Play();
+  engine::Screen().Resize(Int2(1280, 720));
+  auto& framing = LiveCamera().Owner().RequireComponent<shell::GoalFraming>();
+  framing.reach = 0;
+  framing.targetReach = 1;
+  const engine::SceneObject& target = PointArrowAtTheWoodCuttersInput();
+  const engine::Rect screen{engine::Vec2(0), engine::Vec2(engine::Screen().Size())};
+
+  // From where the hint would lie over it, the view leans on until it is out of sight.
+  StandAt(target.Position() - engine::kForward * 10.0F);
+  RunFor(2);
+  EXPECT_GT(glm::length(LiveCamera().framing), 1);
+  EXPECT_FALSE(screen.Contains(PadOnScreen("WoodCutter/Input").Center()));
+
+  // Nearer, where it is clear of the edges and controls, it is left in view as it is.
+  StandAt(target.Position() - engine::kForward * 5.0F);
+  RunFor(2);
+  EXPECT_LT(glm::length(LiveCamera().framing), 0.01F);
+  const engine::Rect pad = PadOnScreen("WoodCutter/Input");
+  const engine::Rect free = FreeArea();
+  EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
+      << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+}
+
 // A flight to show something else keeps where the arrow leads beside it: the pad next door, which it would cut.
 TEST_F(FramingTest, AViewThatFliesElsewhereKeepsWhereTheArrowLeadsInSight) {
   Play();
