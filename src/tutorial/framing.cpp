@@ -205,7 +205,7 @@ void FrameNearbyZones::Run() {
       }
       return *area;
     };
-    // How far the area must move for them to lie within the free area.
+    // How far an area must move on the screen to lie within the free area.
     const auto shiftInside = [&](const engine::Rect& area) {
       engine::Vec2 shift;
       for (int axis = 0; axis < 2; ++axis) {
@@ -213,6 +213,7 @@ void FrameNearbyZones::Run() {
       }
       return shift;
     };
+    // The lean that moves what stands where the player does by so many pixels.
     const auto leanBy = [&](engine::Vec2 shift) {
       return engine::Vec2{(shift.x * alongZ.y - alongZ.x * shift.y) / determinant,
                           (alongX.x * shift.y - shift.x * alongX.y) / determinant};
