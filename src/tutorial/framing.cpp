@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 
 #include "engine/camera/virtual_camera.h"
@@ -25,7 +26,7 @@ constexpr float kFaint = 0.05F;  // an alpha below which a graphic shows nothing
 
 constexpr int kLeanPasses = 6;   // each one corrects for how much less than the player the farther points move
 constexpr float kInside = 0.5F;  // pixels that the goals may still stand out of the free area
-constexpr float kPast = 8;       // pixels beyond the screen's edge that the middle of a goal left out is taken
+constexpr float kPast = 8;       // pixels beyond the screen's edge that the middle of a goal out of sight lies at least
 constexpr int kPullSteps = 4;    // distances tried between standing at rest and standing back as far as it may
 
 // What comes first when not all can be framed: the zone he stands in, then where the arrow leads, then the nearest.
@@ -43,7 +44,12 @@ struct Placement {
   float Pull = 0;            // metres back from the camera's place
   engine::Vec2 Lean{0};      // metres along x and z
   std::vector<bool> Fitted;  // of the goals in order, those in view
-  int Cut = 0;               // of those left out, how many are still partly in view
+  std::vector<bool> Whole;   // and those framed or out of sight, not cut
+
+  // Better if it cuts none of those that come first that the other cuts, or else frames more of them.
+  bool operator>(const Placement& other) const {
+    return std::pair(Whole, Fitted) > std::pair(other.Whole, other.Fitted);
+  }
 };
 
 // How far a span that is not too long must move to lie within [low, high].
@@ -178,11 +184,12 @@ void FrameNearbyZones::Run() {
   const engine::Margins& margin = limits.margin;
   const engine::Rect screen{engine::Vec2(0), engine::Vec2(engine::Screen().Size())};
   const engine::Rect free{margin.Min * unit, screen.Max - margin.Max * unit};
+  const engine::Rect sight{screen.Min - kPast, screen.Max + kPast};  // where a goal's middle is in sight
   const engine::Vec3 back = turn * -engine::kForward;
 
-  // Leans the view standing back by so much from its place, fitting the goals in order: one that would not fit
-  // beside those before it, or would lean the view too far, is left out.
-  const auto frameFrom = [&](float pull) -> std::optional<Placement> {
+  // Leans the view standing back by so much from its place, fitting the goals in the order given: one that would not
+  // fit beside those before it, or would lean the view too far, is left out.
+  const auto frameFrom = [&](float pull, const std::vector<size_t>& order) -> std::optional<Placement> {
     const auto project = [&](engine::Vec3 world) {
       return engine::Vec2(camera->WorldToScreenPointFrom(world, rest + pull * back, turn, live->fieldOfView));
     };
@@ -240,31 +247,29 @@ void FrameNearbyZones::Run() {
       const std::vector<const Goal*> alone{&goal};
       const auto middle = [&](engine::Vec2 lean) { return areaOf(alone, lean).Center(); };
       const engine::Vec2 start = middle(from);
-      if (!screen.Contains(start) || glm::length(shiftInside(areaOf(alone, from))) < kInside) return from;
+      if (!sight.Contains(start) || glm::length(shiftInside(areaOf(alone, from))) < kInside) return from;
       std::optional<engine::Vec2> nearest;
       for (const engine::Vec2 beyond :
-           {engine::Vec2(screen.Min.x - kPast, start.y), engine::Vec2(screen.Max.x + kPast, start.y),
-            engine::Vec2(start.x, screen.Min.y - kPast), engine::Vec2(start.x, screen.Max.y + kPast)}) {
+           {engine::Vec2(sight.Min.x - kPast, start.y), engine::Vec2(sight.Max.x + kPast, start.y),
+            engine::Vec2(start.x, sight.Min.y - kPast), engine::Vec2(start.x, sight.Max.y + kPast)}) {
         engine::Vec2 lean = from;
         for (int pass = 0; pass < kLeanPasses && glm::distance(middle(lean), beyond) >= kInside; ++pass) {
           lean += leanBy(beyond - middle(lean));
         }
-        const bool fits = !screen.Contains(middle(lean)) && glm::length(lean) <= limits.maxShift &&
+        const bool fits = !sight.Contains(middle(lean)) && glm::length(lean) <= limits.maxShift &&
                           glm::length(shiftInside(areaOf(framed, lean))) < kInside;
         if (fits && (!nearest || glm::distance(lean, from) < glm::distance(*nearest, from))) nearest = lean;
       }
       return nearest;
     };
     std::vector<const Goal*> framed{&self};
-    Placement result{pull, leanFor(framed).value_or(engine::Vec2(0)), {}};
-    for (const Goal& goal : goals) {
-      if (goal.Rank == Precedence::Far) {
-        result.Fitted.push_back(false);
-        continue;
-      }
-      framed.push_back(&goal);
+    Placement result{pull, leanFor(framed).value_or(engine::Vec2(0)), std::vector<bool>(goals.size(), false),
+                     std::vector<bool>(goals.size(), true)};
+    for (const size_t i : order) {
+      if (goals[i].Rank == Precedence::Far) continue;
+      framed.push_back(&goals[i]);
       const std::optional<engine::Vec2> fits = leanFor(framed);
-      result.Fitted.push_back(fits.has_value());
+      result.Fitted[i] = fits.has_value();
       if (fits) {
         result.Lean = *fits;
       } else {
@@ -277,21 +282,34 @@ void FrameNearbyZones::Run() {
       if (past) {
         result.Lean = *past;
       } else {
-        ++result.Cut;
+        result.Whole[i] = false;
       }
     }
     return result;
   };
 
-  // As close as he stands if that fits them all, or else the nearest that fits the goals that come first, and then
-  // leaves the fewest of the others partly in view.
+  // Where the arrow leads may also give way to the zones round him, if that leaves none of them cut while it goes out
+  // of sight: he is walking away from them, and will see it as he comes nearer.
+  std::vector<size_t> inTurn(goals.size());
+  std::iota(inTurn.begin(), inTurn.end(), 0);
+  std::vector<size_t> nearFirst = inTurn;
+  std::ranges::stable_partition(nearFirst, [&](size_t i) { return goals[i].Rank != Precedence::Target; });
+
+  // As close as he stands if that fits them all, or else the nearest that cuts the fewest of those that come first
+  // and frames the most of them.
   std::optional<Placement> best;
   std::vector<bool> all;
   for (const Goal& goal : goals) all.push_back(goal.Rank != Precedence::Far);
-  for (int step = 0; step <= kPullSteps; ++step) {
-    const std::optional<Placement> tried = frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps);
-    if (tried && (!best || std::pair(tried->Fitted, -tried->Cut) > std::pair(best->Fitted, -best->Cut))) best = tried;
-    if (best && best->Fitted == all) break;
+  std::vector<const std::vector<size_t>*> orders{&inTurn};
+  if (nearFirst != inTurn) orders.push_back(&nearFirst);
+  for (int step = 0;
+       step <= kPullSteps && !(best && best->Fitted == all && std::ranges::all_of(best->Whole, std::identity()));
+       ++step) {
+    for (const std::vector<size_t>* order : orders) {
+      const std::optional<Placement> tried =
+          frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps, *order);
+      if (tried && (!best || *tried > *best)) best = tried;
+    }
   }
   if (!best) return;
   live->framing = engine::Vec3(best->Lean.x, 0, best->Lean.y) + best->Pull * back;

@@ -1,7 +1,8 @@
 // The camera that follows the player leans towards the zones around him, the customers' bubbles near him and towards
 // where the arrow leads, and stands back if it must, so that their pads, signs and bubbles stand clear of the screen's
-// edges and of the controls along them, as far as the camera's `GoalFraming` allows. One that flies to show something
-// else keeps where the arrow leads in view beside it.
+// edges and of the controls along them, as far as the camera's `GoalFraming` allows; what it can't frame it takes
+// out of sight where it can, rather than leave it cut. One that flies to show something else keeps where the arrow
+// leads in view beside it.
 #pragma once
 
 #include <vector>
