@@ -93,9 +93,9 @@ void FrameNearbyZones::Run() {
 
   // Seen from where the live camera comes to rest, neither leaning nor standing back, which turn it not at all; the
   // camera itself may still be on its way, or blending there from a flight.
-  const engine::Vec3 rest = live->follow->Position() + live->followOffset;
-  const engine::Quat turn = live->lookAt ? engine::LookRotation(live->lookAt->Position() + live->AimOffset() - rest)
-                                         : camera->Owner().Rotation();
+  const engine::CameraView resting = live->RestingView(camera->Owner().Rotation());
+  const engine::Vec3 rest = resting.Position - live->framing;
+  const engine::Quat turn = resting.Rotation;
 
   const engine::Vec3 feet = isOnPlayer ? body.Position() : live->follow->Position();
   const float unit = engine::Canvas::ScreenScaleFactor();
@@ -166,16 +166,17 @@ void FrameNearbyZones::Run() {
   for (auto [entity, arrow] : _arrow) {
     const engine::SceneObject* target = arrow.Arrow ? arrow.Arrow->Target().Get() : nullptr;
     if (target == nullptr || !target->IsActive()) continue;
-    const Precedence rank = distanceTo(*target) > framing->targetReach ? Precedence::Far : Precedence::Target;
+    const float distance = distanceTo(*target);
+    const Precedence rank = distance > framing->targetReach ? Precedence::Far : Precedence::Target;
     std::vector<engine::SceneObject*> canvases;
     for (engine::Canvas* canvas : target->GetComponentsInChildren<engine::Canvas>()) {
       if (canvas->IsRoot()) canvases.push_back(&canvas->Owner());
     }
     std::vector<engine::Vec3> marked = markingOf(canvases);
     if (marked.empty()) {
-      goals.push_back({rank, distanceTo(*target), {target->Position()}, kTargetHalfSize * unit});
+      goals.push_back({rank, distance, {target->Position()}, kTargetHalfSize * unit});
     } else {
-      goals.push_back({rank, distanceTo(*target), std::move(marked)});
+      goals.push_back({rank, distance, std::move(marked)});
     }
   }
   std::ranges::sort(goals, {}, [](const Goal& goal) { return std::pair(goal.Rank, goal.Distance); });
@@ -191,7 +192,7 @@ void FrameNearbyZones::Run() {
   // fit beside those before it, or would lean the view too far, is left out.
   const auto frameFrom = [&](float pull, const std::vector<size_t>& order) -> std::optional<Placement> {
     const auto project = [&](engine::Vec3 world) {
-      return engine::Vec2(camera->WorldToScreenPointFrom(world, rest + pull * back, turn, live->fieldOfView));
+      return engine::Vec2(camera->WorldToScreenPointFrom(world, rest + pull * back, turn, resting.FieldOfView));
     };
     // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
     const engine::Vec2 origin = project(feet);
@@ -297,20 +298,23 @@ void FrameNearbyZones::Run() {
 
   // As close as he stands if that fits them all, or else the nearest that cuts the fewest of those that come first
   // and frames the most of them.
-  std::optional<Placement> best;
   std::vector<bool> all;
   for (const Goal& goal : goals) all.push_back(goal.Rank != Precedence::Far);
   std::vector<const std::vector<size_t>*> orders{&inTurn};
   if (nearFirst != inTurn) orders.push_back(&nearFirst);
-  for (int step = 0;
-       step <= kPullSteps && !(best && best->Fitted == all && std::ranges::all_of(best->Whole, std::identity()));
-       ++step) {
-    for (const std::vector<size_t>* order : orders) {
-      const std::optional<Placement> tried =
-          frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps, *order);
-      if (tried && (!best || *tried > *best)) best = tried;
+  const auto choose = [&] {
+    std::optional<Placement> best;
+    for (int step = 0; step <= kPullSteps; ++step) {
+      for (const std::vector<size_t>* order : orders) {
+        const std::optional<Placement> tried =
+            frameFrom(limits.maxPullBack * static_cast<float>(step) / kPullSteps, *order);
+        if (tried && (!best || *tried > *best)) best = tried;
+        if (best && best->Fitted == all && std::ranges::all_of(best->Whole, std::identity())) return best;
+      }
     }
-  }
+    return best;
+  };
+  const std::optional<Placement> best = choose();
   if (!best) return;
   live->framing = engine::Vec3(best->Lean.x, 0, best->Lean.y) + best->Pull * back;
 }

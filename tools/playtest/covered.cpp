@@ -45,28 +45,23 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 // Stands the main camera where the view comes to rest for as long as it lives.
 class SeenFromRest {
  public:
-  SeenFromRest(engine::Camera& camera, engine::Vec3 position, engine::Quat rotation, float degrees)
-      : _camera(camera),
-        _position(camera.Owner().Position()),
-        _rotation(camera.Owner().Rotation()),
-        _degrees(camera.fieldOfView) {
-    Place(position, rotation, degrees);
+  SeenFromRest(engine::Camera& camera, const engine::CameraView& rest)
+      : _camera(camera), _was{camera.Owner().Position(), camera.Owner().Rotation(), camera.fieldOfView} {
+    Place(rest);
   }
-  ~SeenFromRest() { Place(_position, _rotation, _degrees); }
+  ~SeenFromRest() { Place(_was); }
   SeenFromRest(const SeenFromRest&) = delete;
   SeenFromRest& operator=(const SeenFromRest&) = delete;
 
  private:
-  void Place(engine::Vec3 position, engine::Quat rotation, float degrees) {
-    _camera.Owner().SetPosition(position);
-    _camera.Owner().SetRotation(rotation);
-    _camera.fieldOfView = degrees;
+  void Place(const engine::CameraView& view) {
+    _camera.Owner().SetPosition(view.Position);
+    _camera.Owner().SetRotation(view.Rotation);
+    _camera.fieldOfView = view.FieldOfView;
   }
 
   engine::Camera& _camera;
-  engine::Vec3 _position;
-  engine::Quat _rotation;
-  float _degrees;
+  engine::CameraView _was;
 };
 
 // Where the graphics in the world and on the screen are, as the player would see them now.
@@ -162,12 +157,9 @@ void ReportCovered(Json& state) {
   engine::Camera* camera = engine::Camera::Main();
   std::optional<SeenFromRest> atRest;
   if (live && live->follow && camera != nullptr) {
-    const engine::Vec3 rest = live->follow->Position() + live->followOffset + live->framing;
-    if (glm::distance(camera->Owner().Position(), rest) > kSettled) return;
-    const engine::Quat turn =
-        live->lookAt ? engine::LookRotation(live->lookAt->Position() + live->AimOffset() + live->framing - rest)
-                     : camera->Owner().Rotation();
-    atRest.emplace(*camera, rest, turn, live->fieldOfView);
+    const engine::CameraView rest = live->RestingView(camera->Owner().Rotation());
+    if (glm::distance(camera->Owner().Position(), rest.Position) > kSettled) return;
+    atRest.emplace(*camera, rest);
   }
   const View view = Look();
   if (view.IsBehindScreen) return;

@@ -60,6 +60,12 @@ Vec3 VirtualCamera::AimOffset() const {
   return Screen().Orientation() == ScreenOrientation::Landscape ? lookAtOffset : lookAtOffset + portraitShift;
 }
 
+CameraView VirtualCamera::RestingView(Quat rotation) const {
+  const Vec3 position = follow->Position() + followOffset + framing;
+  if (lookAt) rotation = LookRotation(lookAt->Position() + AimOffset() + framing - position);
+  return {position, rotation, fieldOfView};
+}
+
 void CameraBrain::Describe(Fields& fields) { fields("defaultBlend", defaultBlend); }
 
 void CameraBrain::Validate(ContentCheck& check) const {

@@ -56,6 +56,9 @@ class VirtualCamera final : public Listed<VirtualCamera> {
 
   // From `lookAt` to the point that it looks at, on the present screen.
   Vec3 AimOffset() const;
+  // Where it comes to rest once it has caught up with what it follows, framing included. Without a `lookAt` it keeps
+  // `rotation`. It must have a `follow`.
+  CameraView RestingView(Quat rotation) const;
 };
 
 // Stands beside a Camera. A change of the live camera, or of its targets, is blended from the view of that moment.
