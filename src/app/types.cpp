@@ -1,10 +1,16 @@
 #include "app/types.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "app/app_startup.h"
 #include "app/game_factory.h"
 #include "app/mechanic_providers.h"
 #include "app/ov_provider.h"
 #include "engine/content/registry.h"
+#include "engine/storage/preferences.h"
 #include "frame/types.h"
 #include "game/buildings/types.h"
 #include "game/hud/types.h"
@@ -13,6 +19,8 @@
 #include "game/stairs/types.h"
 #include "game/states/types.h"
 #include "game/transform/types.h"
+#include "mechanic/saveload/packed_preferences.h"
+#include "mechanic/saveload/save_records.h"
 #include "mechanic/types.h"
 #include "monetization/ads/types.h"
 #include "monetization/analytics/types.h"
@@ -20,10 +28,39 @@
 #include "npc/clients/types.h"
 #include "npc/hire/types.h"
 #include "sdk/types.h"
+#include "shell/currency/wallets.h"
+#include "shell/levels/progression.h"
 #include "shell/types.h"
 #include "tutorial/types.h"
 
 namespace app {
+namespace {
+
+// What the saves of different parts of the game tell of each other. The mechanic saves only after the player's wallet
+// has been loaded and so stored, and the building of a level is saved only once that level has been reached: a save
+// that says otherwise has lost a key, or its value.
+void CheckSaveAsAWhole(const engine::PreferenceValues& values) {
+  using mechanic::SavePaths;
+  if (!values.contains(SavePaths::FirstLaunchKey())) return;
+  const std::string wallet =
+      fmt::format("{}{}", shell::Wallet::WALLET_SAVE_KEY, static_cast<int>(shell::WalletType::Player));
+  if (!values.contains(wallet)) throw std::runtime_error(fmt::format("the saved game lacks {}", wallet));
+
+  const std::string buildingsKey = SavePaths::BuildingProgressCollectionKey();
+  const auto found = values.find(buildingsKey);
+  const auto buildings = mechanic::DataExtensions::Decode<mechanic::BuildingProgressCollection>(
+      buildingsKey, found != values.end() ? &found->second : nullptr, mechanic::Reading::Strict);
+  const int* level = engine::FindStored<int>(values, shell::ProgressionInfo::CURRENT_LEVEL_SAVE_KEY);
+  for (const mechanic::BuildingProgress& building :
+       buildings ? buildings->items : std::vector<mechanic::BuildingProgress>{}) {
+    if (building.buildingNumber > (level != nullptr ? *level : 0)) {
+      throw std::runtime_error(
+          fmt::format("the building of level {} is saved, but not that level", building.buildingNumber));
+    }
+  }
+}
+
+}  // namespace
 
 void RegisterTypes(engine::TypeRegistry& types) {
   sdk::RegisterSdkTypes(types);
@@ -43,6 +80,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   npc::RegisterCarrierTypes(types);
   npc::RegisterHireTypes(types);
   tutorial::RegisterTutorialTypes(types);
+  engine::AddPreferenceCheck(CheckSaveAsAWhole);
   types
       .AddAll<AppStartup, OVProvider, MyServicesProvider, ArcadeIdleMechanicProvider, ArcadeIdleMechanicLateProvider>();
 }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/files.h"
 
 namespace sdk {
 namespace {
@@ -67,7 +67,8 @@ std::string NameOf(Enum member) {
 void LocalAnalytics::Initialize() {
   _folder = engine::PersistentDataPath();
   std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(_folder / kFileName, missing);
+  const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(_folder / kFileName, missing));
+  const std::uintmax_t size = isFile ? std::filesystem::file_size(_folder / kFileName, missing) : 0;
   _fileBytes = missing ? 0 : size;
 }
 
@@ -101,13 +102,22 @@ void LocalAnalytics::Send(const BusinessEvent& event) {
 
 void LocalAnalytics::Flush() {
   if (_pending.empty()) return;
-  std::ofstream file(_folder / kFileName, std::ios::binary | std::ios::app);
-  file << std::exchange(_pending, {}) << std::flush;
-  const bool wasFailing = std::exchange(_isFailing, !file);
+  const std::filesystem::path path = _folder / kFileName;
+  const std::string lines = std::exchange(_pending, {});
+  std::string failure;
+  try {
+    // A link, a folder, a pipe or a device in the log's place is not written through: it is moved aside, as a damaged
+    // file is, and the log begun anew.
+    if (engine::IsOtherThanRegularFile(path) && engine::KeepAside(path)) _fileBytes = lines.size();
+    engine::AppendToSavedFile(path, lines);
+  } catch (const std::system_error& error) {
+    failure = error.what();
+  }
+  const bool wasFailing = std::exchange(_isFailing, !failure.empty());
   // Its own report: a failure to save progress must not hide behind it, nor it behind one.
   if (_isFailing && !wasFailing) {
-    engine::LogError("Analytics events cannot be written to {}, and are dropped until they can.",
-                     (_folder / kFileName).string());
+    engine::LogError("Analytics events cannot be written to {} ({}), and are dropped until they can.", path.string(),
+                     failure);
   }
 }
 
@@ -122,7 +132,9 @@ void LocalAnalytics::Record(const Node& event) {
 void LocalAnalytics::Rotate() {
   Flush();
   std::error_code failure;  // the file then goes on growing until the next attempt
-  std::filesystem::rename(_folder / kFileName, _folder / kRotatedFileName, failure);
+  const std::filesystem::path rotated = _folder / kRotatedFileName;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(rotated, failure))) engine::KeepAside(rotated);
+  std::filesystem::rename(_folder / kFileName, rotated, failure);
   _fileBytes = 0;
 }
 

@@ -1,6 +1,13 @@
 #include "sdk/local_analytics.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "support/engine_test.h"
 
@@ -52,8 +59,38 @@ TEST_F(LocalAnalyticsTest, TheFileIsRotatedAtItsLimitCountingEarlierRuns) {
   EXPECT_EQ(lines("analytics.jsonl"), 1);
 }
 
+// Nothing is written through a link, a folder, a pipe or a device in the log's place, and nothing waits on one.
+TEST_F(LocalAnalyticsTest, WhatIsNoFileInTheLogsPlaceIsMovedAsideAndTheLogBegunAnew) {
+  const std::filesystem::path log = options.SaveDir / "analytics.jsonl";
+  const std::filesystem::path outside = options.SaveDir.parent_path() / "outside";
+  const std::vector<std::pair<std::string, std::function<void()>>> cases{
+      {"a link", [&] { support::WriteFile(outside, "mine"), std::filesystem::create_symlink(outside, log); }},
+      {"a folder", [&] { std::filesystem::create_directories(log / "inside"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), 0644), 0); }},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/null", log); }}};
+  for (const auto& [name, lay] : cases) {
+    SCOPED_TRACE(name);
+    Restart();
+    std::filesystem::remove_all(options.SaveDir);
+    std::filesystem::create_directories(options.SaveDir);
+    lay();
+    StartService().Send(DesignEvent{"kept"});
+    Step();
+    EXPECT_THAT(Read("analytics.jsonl"), HasSubstr("kept"));
+    EXPECT_TRUE(std::filesystem::symlink_status(options.SaveDir / "analytics.jsonl.damaged").type() !=
+                std::filesystem::file_type::not_found);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+  EXPECT_EQ(support::ReadFile(outside), "mine");
+}
+
 TEST_F(LocalAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnce) {
-  std::filesystem::create_directories(options.SaveDir / "analytics.jsonl");
+  // A folder that can't be moved aside, since every name for it is taken.
+  std::filesystem::create_directories(options.SaveDir / "analytics.jsonl" / "inside");
+  support::WriteFile(options.SaveDir / "analytics.jsonl.damaged", "");
+  for (int copy = 2; copy <= 1000; ++copy) {
+    support::WriteFile(options.SaveDir / fmt::format("analytics.jsonl.damaged-{}", copy), "");
+  }
   LocalAnalytics& service = StartService();
   for (int frame = 0; frame < 3; ++frame) {
     service.Send(DesignEvent{"lost"});

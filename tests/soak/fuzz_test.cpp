@@ -132,8 +132,8 @@ TEST_F(FuzzTest, ASavedGameThroughARealStart) {
         value = Pick(kAbsurd, random);
       }
     }
-    SavePreferences(options.SaveDir, values);
-    SavePreferences(options.SaveDir.parent_path() / "input", values);
+    SavePreferences(options.SaveDir, {values});
+    SavePreferences(options.SaveDir.parent_path() / "input", {values});
     // Damage may cost the progress of the file, but never the game.
     EXPECT_TRUE(Plays()) << "the save locked the player out";
     return TakeErrors().empty();

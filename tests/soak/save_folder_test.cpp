@@ -32,7 +32,7 @@ constexpr std::string_view kMechanic = "arcade_idle_mechanic:";
 
 std::string StoreText(engine::PreferenceValues values) {
   const support::TempDir scratch;
-  engine::SavePreferences(scratch.Path(), values);
+  engine::SavePreferences(scratch.Path(), {values});
   return ReadFile(scratch.Path() / kStore);
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/storage/preference_file.h"
 #include "support/process.h"
 
 namespace {
@@ -94,9 +95,10 @@ TEST(PlaytestTest, AnErrorThatTheGameLogsFailsTheRun) {
 // The counters keep a saved amount of a type that the catalogue lacks, without a unit, and so does the ledger.
 TEST(PlaytestTest, TheLedgerTakesASavedAmountOfATypeThatTheCatalogueLacks) {
   const support::TempDir saves;
-  WriteFile(saves.Path() / "preferences.json",
-            R"({"arcade_idle_mechanic:inventories:": "{\"items\":[{\"inventoryId\":\"WoodCutterOutput\",)"
-            R"(\"inventoryResourcesIds\":[99],\"resourceCountersInInventory\":[5]}]}"})");
+  engine::PreferenceValues save = engine::ParsePreferences(ReadFile(FixtureDir("saved_game") + "/preferences.json"));
+  save["arcade_idle_mechanic:inventories:"] =
+      R"({"items":[{"inventoryId":"WoodCutterOutput","inventoryResourcesIds":[99],"resourceCountersInInventory":[5]}]})";
+  engine::SavePreferences(saves.Path(), {save});
   Process playtest({BuiltProgram("playtest"), "--save-dir", saves.Path()}, "start\nstate\n");
   EXPECT_EQ(playtest.Wait(), 0) << playtest.Errors();
   EXPECT_EQ(json::parse(playtest.Output())["ledger"], json::array());

@@ -21,6 +21,11 @@ constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that
   throw std::system_error(error, std::generic_category(), path.string());
 }
 
+// A folder, a pipe or a device where a saved file belongs is damage like any other.
+[[noreturn]] void ThrowNotARegularFile(const std::filesystem::path& path) {
+  throw std::system_error(EINVAL, std::generic_category(), path.string() + " is not a regular file");
+}
+
 // Creates the file anew: a link of that name is never followed out of the folder.
 void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
   const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
@@ -34,15 +39,6 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
   if (fsync(file.Number()) != 0) ThrowError(path);
 }
 
-// `path` itself stays in place throughout. A backup that can't be made is no reason to lose the new content.
-void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
-  std::filesystem::remove(backup, error);
-  std::filesystem::create_hard_link(path, backup, error);
-  if (error) std::filesystem::copy_file(path, backup, error);  // not every file system has links
-}
-
 // A temporary that a crash left behind is removed. Whatever else has taken its name, such as a folder, is kept aside
 // rather than stand in the way of every save to come.
 void ClearTemporary(const std::filesystem::path& temporary) {
@@ -53,23 +49,46 @@ void ClearTemporary(const std::filesystem::path& temporary) {
   }
 }
 
+// Renames `from` over `to`. Only a folder can refuse to be replaced so; it is kept aside and the rename tried again.
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return;
+  if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) ThrowError(to);
+  if (!KeepAside(to) || std::rename(from.c_str(), to.c_str()) != 0) ThrowError(to);
+}
+
+// `path` itself stays in place throughout, and so does the old backup until the new one is whole under a name of its
+// own and is renamed over it. A backup that can't be made is no reason to lose the new content.
+void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) return;
+  const std::filesystem::path staged = backup.string() + ".tmp";
+  ClearTemporary(staged);
+  std::filesystem::create_hard_link(path, staged, error);
+  if (error) error.clear(), std::filesystem::copy_file(path, staged, error);  // not every file system has links
+  try {
+    if (!error) return RenameOver(staged, backup);
+  } catch (const std::system_error&) {
+  }
+  std::filesystem::remove(staged, error);
+}
+
 // Makes a rename survive a power cut, where the file system allows it.
 void SyncFolder(const std::filesystem::path& folder) {
   const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
   if (handle.IsOpen()) fsync(handle.Number());
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit) {
-  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+std::optional<std::string> ReadFrom(const std::filesystem::path& path, size_t sizeLimit, bool isSaved) {
+  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | (isSaved ? O_NOFOLLOW : 0));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file.IsOpen()) ThrowError(path);
 
   std::string bytes;
   // The size is only a first guess: a device or a pipe tells none, and a file may grow while it is read.
   struct stat status {};
-  if (fstat(file.Number(), &status) == 0 && status.st_size > 0) {
+  if (fstat(file.Number(), &status) != 0) ThrowError(path);
+  if (isSaved && !S_ISREG(status.st_mode)) ThrowNotARegularFile(path);
+  if (status.st_size > 0) {
     if (static_cast<uintmax_t>(status.st_size) > sizeLimit) ThrowError(path, EFBIG);
     bytes.reserve(static_cast<size_t>(status.st_size));
   }
@@ -81,6 +100,37 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
     bytes.append(block.data(), static_cast<size_t>(count));
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit) {
+  return ReadFrom(path, sizeLimit, false);
+}
+
+std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t sizeLimit) {
+  return ReadFrom(path, sizeLimit, true);
+}
+
+void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes) {
+  const FileDescriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  if (!file.IsOpen()) ThrowError(path);
+  struct stat status {};
+  if (fstat(file.Number(), &status) != 0) ThrowError(path);
+  if (!S_ISREG(status.st_mode)) ThrowNotARegularFile(path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) ThrowError(path);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+bool IsOtherThanRegularFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  return type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+         type != std::filesystem::file_type::none;
 }
 
 bool IsRefused(const std::system_error& error) {
@@ -112,7 +162,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ClearTemporary(temporary);
     WriteAndSync(temporary, bytes);
     if (!backup.empty()) KeepBackup(path, backup);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowError(path);
+    RenameOver(temporary, path);
+    // The first file is its own backup, so that from then on there are always two.
+    std::error_code unknown;
+    const bool hasBackup =
+        std::filesystem::symlink_status(backup, unknown).type() != std::filesystem::file_type::not_found;
+    if (!backup.empty() && !hasBackup) KeepBackup(path, backup);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;

@@ -15,6 +15,17 @@ inline constexpr size_t kMaxFileSize = size_t{16} << 20;  // bytes
 // than `sizeLimit` (EFBIG), having taken no more memory than that.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit = kMaxFileSize);
 
+// The same for a file of the save folder, which is outside input: a link is not followed, and whatever is not a regular
+// file (a folder, a pipe, a device) throws std::system_error as a damaged file would, without blocking.
+std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t sizeLimit);
+
+// Appends to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile. Throws
+// std::system_error.
+void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether something other than a regular file, a link among them, has the name.
+bool IsOtherThanRegularFile(const std::filesystem::path& path);
+
 // The file could not be opened for want of permission, which is no sign of damage.
 bool IsRefused(const std::system_error& error);
 
@@ -23,7 +34,10 @@ bool IsRefused(const std::system_error& error);
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
 // Writes a temporary file, syncs it and renames it over `path`, creating the folder if need be. The file it replaces is
-// kept as `backup`, if one is named. Throws std::system_error, leaving `path` as it was.
+// kept as `backup`, if one is named, and that in one step: the old backup stays until the new one takes its name; the
+// first file is its own backup. A
+// folder in the place of `path` or of `backup` is kept aside (see KeepAside) rather than stand in the way of every
+// save to come. Throws std::system_error, leaving `path` as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const std::filesystem::path& backup = {});
 

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/content/reading.h"
 #include "engine/core/log.h"
@@ -38,7 +40,7 @@ std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Nod
 
 // Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
 // store takes up to some thirty times its size.
-constexpr size_t kMaxFileSize = size_t{384} << 10;  // bytes
+constexpr size_t kMaxStoreSize = size_t{384} << 10;  // bytes
 
 // Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
 // proportion to its members, not to the elements of some huge list.
@@ -60,7 +62,7 @@ Attempt SetAside(const std::filesystem::path& path, std::string_view cause) {
 
 Attempt TryLoad(const std::filesystem::path& path, const PreferenceCheck& check) {
   try {
-    const std::optional<std::string> text = ReadWholeFile(path, kMaxFileSize);
+    const std::optional<std::string> text = ReadSavedFile(path, kMaxStoreSize);
     if (!text) return {};
     PreferenceValues values = ParsePreferences(*text);
     if (check) check(values);
@@ -103,13 +105,42 @@ LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const Pre
   return {.Values = std::move(*backup.Values), .IsWritable = isWritable};
 }
 
-void SavePreferences(const std::filesystem::path& folder, const PreferenceValues& values) {
-  std::string text = "{";
-  for (const auto& [key, value] : values) {
-    text += fmt::format("{}\n  {}: {}", text.size() > 1 ? "," : "", WriteValue(key),
-                        std::visit([](const auto& held) { return WriteValue(held); }, value));
+size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot,
+                       const PreferenceCheck& check) {
+  const auto entryOf = [](const std::string& key, const PreferenceValue& value) {
+    return fmt::format("\n  {}: {}", WriteValue(key),
+                       std::visit([](const auto& held) { return WriteValue(held); }, value));
+  };
+  constexpr size_t kFrame = std::string_view("{\n}\n").size();
+  constexpr size_t kSeparator = std::string_view(",").size();
+  std::map<std::string_view, std::string, std::less<>> entries;
+  size_t size = kFrame;
+  for (const auto& [key, value] : snapshot.Values)
+    size += entries.emplace(key, entryOf(key, value)).first->second.size();
+  size += entries.empty() ? 0 : (entries.size() - 1) * kSeparator;
+
+  // What no one reads goes first, the largest first, so that as little as can be is left out.
+  std::vector<std::string_view> spare(snapshot.Spare.begin(), snapshot.Spare.end());
+  std::erase_if(spare, [&](std::string_view key) { return !entries.contains(key); });
+  std::ranges::sort(spare, std::greater{}, [&](std::string_view key) { return entries.at(key).size(); });
+  PreferenceValues written;
+  const PreferenceValues* values = &snapshot.Values;
+  for (auto key = spare.begin(); size > kMaxStoreSize && key != spare.end(); ++key) {
+    if (values != &written) written = snapshot.Values, values = &written;
+    size -= entries.at(*key).size() + kSeparator;
+    entries.erase(*key);
+    written.erase(written.find(*key));
   }
+  if (size > kMaxStoreSize) {
+    throw std::runtime_error(fmt::format("the store would take {} bytes, more than it may when it is read", size));
+  }
+  if (check) check(*values);
+
+  std::string text = "{";
+  text.reserve(size);
+  for (const auto& [key, entry] : entries) text += (text.size() > 1 ? "," : "") + entry;
   WriteFileAtomically(folder / kFileName, text + "\n}\n", folder / kBackupName);
+  return snapshot.Values.size() - values->size();
 }
 
 }  // namespace engine

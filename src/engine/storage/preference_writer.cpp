@@ -6,10 +6,10 @@
 namespace engine {
 namespace {
 
-PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const PreferenceValues& snapshot) {
+PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot,
+                                const PreferenceCheck& check) {
   try {
-    SavePreferences(folder, snapshot);
-    return {};
+    return {.LeftOut = SavePreferences(folder, snapshot, check)};
   } catch (const std::exception& error) {
     return {.Succeeded = false, .Reason = error.what()};
   }
@@ -17,10 +17,12 @@ PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const Prefe
 
 }  // namespace
 
-PreferenceWriter::PreferenceWriter(std::filesystem::path folder)
-    : _folder(std::move(folder)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+PreferenceWriter::PreferenceWriter(std::filesystem::path folder, PreferenceCheck check)
+    : _folder(std::move(folder)),
+      _check(std::move(check)),
+      _thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
-void PreferenceWriter::Submit(PreferenceValues snapshot) {
+void PreferenceWriter::Submit(PreferenceSnapshot snapshot) {
   const std::lock_guard lock(_mutex);
   _waiting = std::move(snapshot);
   _changed.notify_all();
@@ -39,10 +41,10 @@ std::optional<PreferenceWriter::Outcome> PreferenceWriter::TakeOutcome() {
 void PreferenceWriter::Work(const std::stop_token& stop) {
   std::unique_lock lock(_mutex);
   while (_changed.wait(lock, stop, [this] { return _waiting.has_value(); })) {
-    const PreferenceValues snapshot = *std::exchange(_waiting, std::nullopt);
+    const PreferenceSnapshot snapshot = *std::exchange(_waiting, std::nullopt);
     _isWriting = true;
     lock.unlock();
-    Outcome outcome = Write(_folder, snapshot);
+    Outcome outcome = Write(_folder, snapshot, _check);
     lock.lock();
     _outcome = std::move(outcome);
     _isWriting = false;

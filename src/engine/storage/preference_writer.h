@@ -17,12 +17,14 @@ class PreferenceWriter {
   struct Outcome {
     bool Succeeded = true;
     std::string Reason;  // of a failure
+    size_t LeftOut = 0;  // spare keys that the file does not hold
   };
 
-  explicit PreferenceWriter(std::filesystem::path folder);
+  // Each snapshot is judged by `check` before it is written.
+  PreferenceWriter(std::filesystem::path folder, PreferenceCheck check);
 
   // Replaces a snapshot that is still waiting: only the newest is worth writing.
-  void Submit(PreferenceValues snapshot);
+  void Submit(PreferenceSnapshot snapshot);
   void WaitUntilIdle();
   // How the latest write ended, if one has ended since the last call.
   std::optional<Outcome> TakeOutcome();
@@ -31,9 +33,10 @@ class PreferenceWriter {
   void Work(const std::stop_token& stop);
 
   std::filesystem::path _folder;
+  PreferenceCheck _check;
   std::mutex _mutex;
   std::condition_variable_any _changed;
-  std::optional<PreferenceValues> _waiting;
+  std::optional<PreferenceSnapshot> _waiting;
   std::optional<Outcome> _outcome;
   bool _isWriting = false;
   std::jthread _thread;  // last, so that it writes what is waiting and ends before the rest is destroyed

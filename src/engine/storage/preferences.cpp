@@ -32,34 +32,41 @@ struct EnginePreferences {
 }  // namespace
 
 PreferenceStore::PreferenceStore(SaveFolder& folder, const PreferenceCheck& check)
-    : _folder(folder), _writer(std::make_unique<PreferenceWriter>(folder.Path())) {
+    : _folder(folder), _writer(std::make_unique<PreferenceWriter>(folder.Path(), check)) {
   LoadedPreferences loaded = LoadPreferences(folder.Path(), check);
   _values = std::move(loaded.Values);
   _isWritable = loaded.IsWritable;
+  for (const auto& [key, value] : _values) _spare.insert(_spare.end(), key);
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
-template <class T>
-const T* PreferenceStore::Find(std::string_view key) const {
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
+  if (const auto spare = _spare.find(key); spare != _spare.end()) _spare.erase(spare);
   const auto entry = _values.find(key);
-  return entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+  return entry == _values.end() ? nullptr : &entry->second;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
+template <class T>
+const T* PreferenceStore::FindAs(std::string_view key) const {
+  const PreferenceValue* value = Find(key);
+  return value != nullptr ? std::get_if<T>(value) : nullptr;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-  const auto* value = Find<int>(key);
+  const auto* value = FindAs<int>(key);
   return value != nullptr ? *value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const auto* value = Find<float>(key);
+  const auto* value = FindAs<float>(key);
   return value != nullptr ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const auto* value = Find<std::string>(key);
+  const auto* value = FindAs<std::string>(key);
   return value != nullptr ? *value : std::string(fallback);
 }
 
@@ -73,6 +80,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+  if (const auto spare = _spare.find(key); spare != _spare.end()) _spare.erase(spare);
   const auto entry = _values.find(key);
   if (entry != _values.end() && entry->second == value) return;
   _values.insert_or_assign(std::string(key), std::move(value));
@@ -82,7 +90,8 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
 void PreferenceStore::EndFrame() {
   ReportWrites();
   if (!_isWritable) return;
-  if (std::exchange(_isFlushRequested, false) && std::exchange(_hasUnsavedChanges, false)) _writer->Submit(_values);
+  if (std::exchange(_isFlushRequested, false) && std::exchange(_hasUnsavedChanges, false))
+    _writer->Submit({_values, _spare});
 }
 
 void PreferenceStore::FlushAndWait() {
@@ -96,6 +105,10 @@ void PreferenceStore::FlushAndWait() {
 void PreferenceStore::ReportWrites() {
   const auto outcome = _writer->TakeOutcome();
   if (!outcome) return;
+  if (outcome->LeftOut > 0 && !std::exchange(_isLeavingOut, true)) {
+    LogWarning("{} saved values that nothing reads are left out of the store, lest it grow too large to be read.",
+               outcome->LeftOut);
+  }
   if (outcome->Succeeded) return _folder.ReportWriteSuccess();
   _hasUnsavedChanges = true;
   _folder.ReportWriteFailure(outcome->Reason);

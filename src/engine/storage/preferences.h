@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class PreferenceStore {
   ~PreferenceStore();
 
   bool HasKey(std::string_view key) const;
+  // The stored value as it is, or none, for a reader that judges its type itself.
+  const PreferenceValue* Find(std::string_view key) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -39,16 +42,18 @@ class PreferenceStore {
 
  private:
   template <class T>
-  const T* Find(std::string_view key) const;
+  const T* FindAs(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
   void ReportWrites();
 
   SaveFolder& _folder;
   PreferenceValues _values;
+  mutable std::set<std::string, std::less<>> _spare;  // loaded keys that nothing has read or written since
   std::unique_ptr<PreferenceWriter> _writer;
   bool _isWritable = true;  // false while a file of the folder that could not be read would be replaced
   bool _isFlushRequested = false;
   bool _hasUnsavedChanges = false;
+  bool _isLeavingOut = false;  // reported once
 };
 
 // The store of the running engine. It is also saved when the game quits or goes to the background.

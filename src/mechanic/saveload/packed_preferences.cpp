@@ -70,25 +70,28 @@ bool Store(std::string_view key, const Bytes& bytes) {
   }
 }
 
-// Logs what is wrong with the layout, the length first, unless it is only being checked.
+// Logs what is wrong with the layout, the length first, or throws for it if read strictly.
 bool CheckLayout(std::string_view key, const Bytes& bytes, bool isLengthSound, ArrayType type, const char* typeName,
-                 bool isLogged = true) {
-  if (!isLengthSound) {
-    if (isLogged) engine::LogError("Corrupt preference file for {}", key);
+                 Reading reading) {
+  const auto fail = [&](std::string message) {
+    if (reading == Reading::Strict) throw std::runtime_error(message);
+    engine::LogError("{}", message);
     return false;
-  }
-  if (bytes[0] != static_cast<uint8_t>(type)) {
-    if (isLogged) engine::LogError("{} is not a {} array", key, typeName);
-    return false;
-  }
+  };
+  if (!isLengthSound) return fail(fmt::format("Corrupt preference file for {}", key));
+  if (bytes[0] != static_cast<uint8_t>(type)) return fail(fmt::format("{} is not a {} array", key, typeName));
   return true;
 }
 
-// The number of flags of a bool array, or nothing if its layout is wrong.
-std::optional<int> BoolCount(std::string_view key, const Bytes& bytes, bool isLogged) {
-  if (!CheckLayout(key, bytes, bytes.size() >= kBoolHeaderSize, ArrayType::Bool, "boolean", isLogged)) return {};
+// The number of flags of a bool array, or nothing if its layout is wrong. Read strictly, the flags must all be there.
+std::optional<int> BoolCount(std::string_view key, const Bytes& bytes, Reading reading) {
+  if (!CheckLayout(key, bytes, bytes.size() >= kBoolHeaderSize, ArrayType::Bool, "boolean", reading)) return {};
   const int count = IntAt(bytes, 1);
   if (count < 0 || count > kMaxBoolCount) throw std::runtime_error(fmt::format("{} claims {} flags", key, count));
+  const size_t length = kBoolHeaderSize + (static_cast<size_t>(count) + 7) / 8;
+  if (reading == Reading::Strict && bytes.size() != length) {
+    throw std::runtime_error(fmt::format("{} holds {} bytes for {} flags", key, bytes.size(), count));
+  }
   return count;
 }
 
@@ -111,21 +114,31 @@ bool PackedPreferences::SetBoolArray(std::string_view key, const std::vector<boo
 }
 
 std::vector<int> PackedPreferences::GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
+  return DecodeIntArray(key, engine::Preferences().Find(key), defaultValue, defaultSize, Reading::Lenient);
+}
+
+std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
+  return DecodeBoolArray(key, engine::Preferences().Find(key), Reading::Lenient);
+}
+
+std::vector<int> PackedPreferences::DecodeIntArray(std::string_view key, const engine::PreferenceValue* stored,
+                                                   int defaultValue, int defaultSize, Reading reading) {
   std::vector<int> values;
-  if (!engine::Preferences().HasKey(key)) {
+  if (stored == nullptr) {
     values.assign(defaultSize, defaultValue);
     return values;
   }
-  const Bytes bytes = FromBase64(engine::Preferences().GetString(key));
-  if (!CheckLayout(key, bytes, bytes.size() % kIntSize == 1, ArrayType::Int32, "Int32")) return {};
+  const Bytes bytes = FromBase64(DataExtensions::TextOf(key, stored, reading));
+  if (!CheckLayout(key, bytes, bytes.size() % kIntSize == 1, ArrayType::Int32, "Int32", reading)) return {};
   for (size_t offset = 1; offset < bytes.size(); offset += kIntSize) values.push_back(IntAt(bytes, offset));
   return values;
 }
 
-std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
-  if (!engine::Preferences().HasKey(key)) return {};
-  const Bytes bytes = FromBase64(engine::Preferences().GetString(key));
-  const std::optional<int> count = BoolCount(key, bytes, true);
+std::vector<bool> PackedPreferences::DecodeBoolArray(std::string_view key, const engine::PreferenceValue* stored,
+                                                     Reading reading) {
+  if (stored == nullptr) return {};
+  const Bytes bytes = FromBase64(DataExtensions::TextOf(key, stored, reading));
+  const std::optional<int> count = BoolCount(key, bytes, reading);
   if (!count) return {};
 
   std::vector<bool> values(*count);
@@ -135,16 +148,20 @@ std::vector<bool> PackedPreferences::GetBoolArray(std::string_view key) {
   return values;
 }
 
+std::string_view DataExtensions::TextOf(std::string_view key, const engine::PreferenceValue* stored, Reading reading) {
+  const std::string* text = stored != nullptr ? std::get_if<std::string>(stored) : nullptr;
+  if (reading == Reading::Strict && stored != nullptr && (text == nullptr || text->empty())) {
+    throw std::runtime_error(fmt::format("The saved value {} is not the text that it should be", key));
+  }
+  return text != nullptr ? std::string_view(*text) : std::string_view();
+}
+
+std::string DataExtensions::RewriteJson(std::string_view json) { return engine::WriteJson(engine::ParseJson(json)); }
+
 void DataExtensions::RequireFewValues(std::string_view json) {
   if (engine::CountJson(json).Values > kMostRecordValues) {
     throw std::runtime_error(fmt::format("A saved record holds more than {} values", kMostRecordValues));
   }
-}
-
-void PackedPreferences::CheckIntArray(std::string_view /*key*/, std::string_view text) { FromBase64(text); }
-
-void PackedPreferences::CheckBoolArray(std::string_view key, std::string_view text) {
-  BoolCount(key, FromBase64(text), false);
 }
 
 }  // namespace mechanic

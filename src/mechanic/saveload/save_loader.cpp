@@ -31,8 +31,7 @@ struct SavedState {
 SavedState& State() { return engine::Global<SavedState>(); }
 
 // The keys that hold JSON, in the order in which they are read and written.
-void ForEachRecord(const auto& visit) {
-  SavedState& state = State();
+void ForEachRecord(SavedState& state, const auto& visit) {
   visit(SavePaths::CurrentUpgradeLevelsKey(), state.CurrentUpgradeLevels);
   visit(SavePaths::UpgradesLastPurchasedWithRewardedAdKey(), state.UpgradesLastPurchasedWithRewardedAd);
   visit(SavePaths::HiredCarrierKey(), state.HiredCarrierFlags);
@@ -41,22 +40,35 @@ void ForEachRecord(const auto& visit) {
   visit(SavePaths::BuildingProgressCollectionKey(), state.Buildings);
 }
 
-void ReadState(int unlockableCount) {
-  SavedState& state = State();
-  state.IsFirstLaunch = engine::Preferences().GetInt(SavePaths::FirstLaunchKey(), 1) == 1;
-  state.UnlockablesRemainingCosts = PackedPreferences::GetIntArray(SavePaths::UnlockablesRemainingCostsKey(),
-                                                                   IdleGameSaveLoader::kNeverPaidInto, unlockableCount);
-  ForEachRecord([]<class Record>(const std::string& key, Record& record) {
-    record = DataExtensions::ToDeserialized<Record>(engine::Preferences().GetString(key)).value_or(Record{});
+// The one reading of the saved state, for the load and for the store's check alike, so that a file that the check lets
+// through is one that the load takes whole. `find` gives the stored value of a key, or none.
+void ReadState(SavedState& state, const auto& find, int unlockableCount, Reading reading) {
+  const std::string firstLaunch = SavePaths::FirstLaunchKey();
+  const engine::PreferenceValue* launch = find(firstLaunch);
+  if (reading == Reading::Strict && launch != nullptr && !std::holds_alternative<int>(*launch)) {
+    throw std::runtime_error(fmt::format("The saved value {} is not a number", firstLaunch));
+  }
+  state.IsFirstLaunch = launch == nullptr || !std::holds_alternative<int>(*launch) || std::get<int>(*launch) == 1;
+  const std::string costs = SavePaths::UnlockablesRemainingCostsKey();
+  state.UnlockablesRemainingCosts = PackedPreferences::DecodeIntArray(
+      costs, find(costs), IdleGameSaveLoader::kNeverPaidInto, unlockableCount, reading);
+  ForEachRecord(state, [&]<class Record>(const std::string& key, Record& record) {
+    record = DataExtensions::Decode<Record>(key, find(key), reading).value_or(Record{});
   });
-  state.TutorialFlags = PackedPreferences::GetBoolArray(SavePaths::TutorialFlagsKey());
+  const std::string flags = SavePaths::TutorialFlagsKey();
+  state.TutorialFlags = PackedPreferences::DecodeBoolArray(flags, find(flags), reading);
 }
 
-// The text of a stored string, and an empty one for a key that holds anything else, as the store's getter reads it.
-std::string_view TextOf(const engine::PreferenceValues& values, const std::string& key) {
-  const auto entry = values.find(key);
-  const std::string* text = entry != values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
-  return text != nullptr ? std::string_view(*text) : std::string_view();
+// Every save of the mechanic writes all its keys together: one that holds some of them and lacks others has lost them.
+void RequireWhole(const engine::PreferenceValues& values) {
+  std::vector<std::string> keys{SavePaths::FirstLaunchKey(), SavePaths::UnlockablesRemainingCostsKey(),
+                                SavePaths::TutorialFlagsKey()};
+  SavedState names;
+  ForEachRecord(names, [&](const std::string& key, const auto& /*record*/) { keys.push_back(key); });
+  const auto held = std::ranges::count_if(keys, [&](const std::string& key) { return values.contains(key); });
+  if (held == 0 || held == std::ssize(keys)) return;
+  const auto lost = std::ranges::find_if(keys, [&](const std::string& key) { return !values.contains(key); });
+  throw std::runtime_error(fmt::format("The saved game lacks {}", *lost));
 }
 
 void ReportCorruption(const std::exception& error) {
@@ -98,7 +110,8 @@ void SetElement(std::vector<T>& values, int index, T value, T filler) {
 void IdleGameSaveLoader::Load(const UnlockablesConfig& unlockablesConfig) {
   if (IsLoaded()) return;
   try {
-    ReadState(static_cast<int>(unlockablesConfig.unlockableParameters.size()));
+    const auto find = [](std::string_view key) { return engine::Preferences().Find(key); };
+    ReadState(State(), find, static_cast<int>(unlockablesConfig.unlockableParameters.size()), Reading::Lenient);
   } catch (const std::exception& error) {
     ReportCorruption(error);
     throw;
@@ -109,15 +122,14 @@ void IdleGameSaveLoader::Load(const UnlockablesConfig& unlockablesConfig) {
 
 void IdleGameSaveLoader::Check(const engine::PreferenceValues& values) {
   try {
-    const std::string costs = SavePaths::UnlockablesRemainingCostsKey();
-    if (values.contains(costs)) PackedPreferences::CheckIntArray(costs, TextOf(values, costs));
-    ForEachRecord([&]<class Record>(const std::string& key, const Record& /*state*/) {
-      static_cast<void>(DataExtensions::ToDeserialized<Record>(TextOf(values, key)));
-    });
-    const std::string flags = SavePaths::TutorialFlagsKey();
-    if (values.contains(flags)) PackedPreferences::CheckBoolArray(flags, TextOf(values, flags));
+    RequireWhole(values);
+    const auto find = [&](std::string_view key) -> const engine::PreferenceValue* {
+      const auto entry = values.find(key);
+      return entry != values.end() ? &entry->second : nullptr;
+    };
+    SavedState state;
+    ReadState(state, find, 0, Reading::Strict);
   } catch (const std::exception& error) {
-    ReportCorruption(error);
     throw std::runtime_error(fmt::format("a value of the saved game can't be read: {}", error.what()));
   }
 }
@@ -127,8 +139,9 @@ void IdleGameSaveLoader::Save(bool /*isForceSave*/) {
   engine::PreferenceStore& store = engine::Preferences();
   store.SetInt(SavePaths::FirstLaunchKey(), IsFirstLaunch() ? 1 : 0);
   PackedPreferences::SetIntArray(SavePaths::UnlockablesRemainingCostsKey(), State().UnlockablesRemainingCosts);
-  ForEachRecord(
-      [&](const std::string& key, const auto& record) { store.SetString(key, DataExtensions::ToJson(record)); });
+  ForEachRecord(State(), [&](const std::string& key, const auto& record) {
+    store.SetString(key, DataExtensions::ToJson(record));
+  });
   PackedPreferences::SetBoolArray(SavePaths::TutorialFlagsKey(), State().TutorialFlags);
   store.Flush();
 }

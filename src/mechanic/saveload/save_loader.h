@@ -22,8 +22,10 @@ struct IdleGameSaveLoader {
 
   // Reads once in a run. If a value can't be decoded it logs "Save file is corrupted" and throws.
   static void Load(const UnlockablesConfig& unlockablesConfig);
-  // Decodes the values as Load would, without keeping them, and fails as it would. The preference store runs this on
-  // the file it loads, so that a file that Load could not read is kept aside and its backup tried.
+  // Decodes the values with the code of Load, without keeping them, and throws for any value that Load would fail
+  // on, drop, read as its default or log as corrupt, and for a save that lacks some of the keys that are always
+  // written together. The preference store runs this on the file it loads, so that a file that Load could not take
+  // whole is kept aside and its backup tried, and on each store before it is written.
   static void Check(const engine::PreferenceValues& values);
 
   // Writes every key and flushes. Does nothing unless the state was loaded, lest it overwrite what was not read.

@@ -71,7 +71,7 @@ void UAds::WireRewardedEnd() {
   WaitingForRewardedUI& screen = *_waitingForRewardedScreen;
   closed.Subscribe(*this, [this] { WaitForRewarded(); });
   OnShowRewarded.Subscribe(screen, [&screen](bool /*hasReward*/) { screen.CancelWaitingForRewarded(); });
-  screen.OnWaitingTimeout.Subscribe(*this, [this] { OnShowRewardedFromProvider(false); });
+  screen.OnWaitingTimeout.Subscribe(*this, [this] { OnShowRewardedFromProvider(false, true); });
   if (_uAdsConfig.PauseGameDuringWait && _uAdsConfig.UAdsPausesGameDuringAds) {
     screen.OnWaitingTimeout.Subscribe(*this, UnpauseGame);
     screen.OnWaitingCanceled.Subscribe(*this, UnpauseGame);
@@ -155,7 +155,7 @@ void UAds::ShowRewarded(const std::string& rewardedPlacement, std::function<void
   if (_waitingForRewardedScreen && _waitingForRewardedScreen->IsWaiting()) {
     _waitingForRewardedScreen->CancelWaitingForRewarded();
   }
-  _rewardedResultDecided = false;
+  _rewardedResult = RewardedResult::Undecided;
   ShowRewardedPlacement(rewardedPlacement, std::move(onComplete));
   if (IAdCountdown* countdown = Countdown(); countdown && countdown->IsCountdownActive()) countdown->CancelCountdown();
 }
@@ -197,13 +197,14 @@ void UAds::OnShowInterstitialFromProvider(bool wasShown) {
   if (_uAdsConfig.UAdsPausesGameDuringAds) UnpauseGame();
 }
 
-void UAds::OnShowRewardedFromProvider(bool hasReward) {
-  if (_rewardedResultDecided) {
+void UAds::OnShowRewardedFromProvider(bool hasReward, bool isTimeout) {
+  const bool isLateReward = _rewardedResult == RewardedResult::TimedOut && hasReward;
+  if (_rewardedResult != RewardedResult::Undecided && !isLateReward) {
     engine::LogInfo("A rewarded result came after {} was decided, and is dropped (reward: {})", _lastRewardedPlacement,
                     hasReward);
     return;
   }
-  _rewardedResultDecided = true;
+  _rewardedResult = isTimeout ? RewardedResult::TimedOut : RewardedResult::Decided;
   Complete(_lastRewardedAction, hasReward);
   if (hasReward && _analyticsProvider) _analyticsProvider->OnRewardedAdsWatched(_lastRewardedPlacement, kWatched);
   OnShowRewarded.Invoke(hasReward);
@@ -222,7 +223,8 @@ void UAds::OnBannerClickFromProvider() const {
 }
 
 void UAds::WaitForRewarded() {
-  if (!_rewardedResultDecided) _waitingForRewardedScreen->WaitForRewarded(_uAdsConfig.WaitTimeoutInSeconds);
+  if (_rewardedResult == RewardedResult::Undecided)
+    _waitingForRewardedScreen->WaitForRewarded(_uAdsConfig.WaitTimeoutInSeconds);
 }
 
 }  // namespace monetization

@@ -42,8 +42,8 @@ class UAds final : public engine::Object {
   // The last argument marks a request that already stands in for the other kind, so that it is not handed back.
   void ShowInterstitial(const std::string& interstitialPlacement, std::function<void()> onComplete,
                         const std::string& rewardedPlacement, bool insteadOfRewarded);
-  // The first result completes the request, and any later one is dropped: a reward that arrives after the waiting
-  // screen gave up pays nothing.
+  // The first result completes the request. A reward that arrives after the waiting screen gave up completes it once
+  // more, with true; any other later result is dropped.
   void ShowRewarded(const std::string& rewardedPlacement, std::function<void(bool)> onComplete,
                     const std::string& interstitialPlacement, bool insteadOfInterstitial);
 
@@ -73,7 +73,8 @@ class UAds final : public engine::Object {
   void ShowInterstitialPlacement(const std::string& placement, std::function<void()> onComplete);
   void ShowRewardedPlacement(const std::string& placement, std::function<void(bool)> onComplete);
   void OnShowInterstitialFromProvider(bool wasShown);
-  void OnShowRewardedFromProvider(bool hasReward);
+  // From the provider, or with `isTimeout` from the waiting screen when it gives up.
+  void OnShowRewardedFromProvider(bool hasReward, bool isTimeout = false);
   void OnAdRevenuePaidFromProvider(const sdk::Fields& revenue) const;
   void OnBannerLoad() const;
   void OnBannerClickFromProvider() const;
@@ -87,7 +88,9 @@ class UAds final : public engine::Object {
   std::function<void(bool)> _lastRewardedAction;
   std::string _lastRewardedPlacement;
   engine::Ref<WaitingForRewardedUI> _waitingForRewardedScreen;
-  bool _rewardedResultDecided = false;
+  // How far the result of the rewarded ad being shown has come. Only a reward may follow the timeout's false.
+  enum class RewardedResult { Undecided, TimedOut, Decided };
+  RewardedResult _rewardedResult = RewardedResult::Undecided;
   engine::Ref<IAdsProvider> _adsProvider;
   UAdsConfig _uAdsConfig;
 };

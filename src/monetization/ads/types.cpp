@@ -3,11 +3,13 @@
 #include "engine/content/check.h"
 #include "engine/content/library.h"
 #include "engine/content/registry.h"
+#include "engine/storage/preferences.h"
 #include "monetization/ads/ad_screens.h"
 #include "monetization/ads/ads_facade.h"
 #include "monetization/ads/banner_switches.h"
 #include "monetization/ads/consent_dialog.h"
 #include "monetization/ads/mediation_provider.h"
+#include "monetization/ads/no_ads.h"
 
 namespace monetization {
 namespace {
@@ -36,6 +38,9 @@ void RegisterAdsTypes(engine::TypeRegistry& types) {
                ConsentDialog>();
   types.AddRule(CheckCountdown);
   types.AddLoadHook(UAdsFacade::Init);
+  // A no-ads state of another type would read as ads shown again.
+  engine::AddPreferenceCheck(
+      [](const engine::PreferenceValues& values) { engine::FindStored<int>(values, NoAdsSaveKey); });
 }
 
 }  // namespace monetization

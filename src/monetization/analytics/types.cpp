@@ -1,6 +1,7 @@
 #include "monetization/analytics/types.h"
 
 #include "engine/content/registry.h"
+#include "engine/storage/preferences.h"
 #include "monetization/analytics/ad_events.h"
 #include "monetization/analytics/analytics_facade.h"
 #include "monetization/analytics/level_progression.h"
@@ -13,6 +14,10 @@ void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
   types.AddLoadHook(AnalyticsFacade::Init);
   types.AddLoadHook(LevelProgressionTracker::Init);
   types.AddLoadHook(UAnalyticsBinder::Bind);
+  engine::AddPreferenceCheck([](const engine::PreferenceValues& values) {
+    engine::FindStored<int>(values, LastTrackedLevelNumberSaveKey);
+    engine::FindStored<int>(values, LastTrackedRunAttemptSaveKey);
+  });
 }
 
 }  // namespace monetization

@@ -79,7 +79,7 @@ UserSessionStatsData UserSessionStatsTracker::GetStatsData(const std::filesystem
 std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     const std::filesystem::path& saveFilePath) {
   try {
-    const std::optional<std::string> file = engine::ReadWholeFile(saveFilePath, kMaxFileSize);
+    const std::optional<std::string> file = engine::ReadSavedFile(saveFilePath, kMaxFileSize);
     if (!file) return std::nullopt;
     return DecodeSessionStats(std::vector<std::uint8_t>(file->begin(), file->end()));
   } catch (const std::system_error& failure) {

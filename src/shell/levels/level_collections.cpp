@@ -104,7 +104,7 @@ void LevelsCollection::Describe(engine::Fields& fields) {
 
 void LevelsCollection::Validate(engine::ContentCheck& check) const { ExpectFiles(check, *this, Levels, "templates"); }
 
-void LevelsCollection::Init() { StartShuffle("levels_collection_a", Levels); }
+void LevelsCollection::Init() { StartShuffle(std::string(SAVE_KEY), Levels); }
 
 const std::string& LevelsCollection::Get(int id) {
   if (_overfillStrategy == OverfillStrategy::PureRandom) return GetWithRandomOverFill(id);
@@ -130,7 +130,7 @@ void AdditiveSceneModeSpawnConfig::Validate(engine::ContentCheck& check) const {
   ExpectFiles(check, *this, SceneNames, "scenes");
 }
 
-void AdditiveSceneModeSpawnConfig::Init() { StartShuffle("levels_collection_s", SceneNames); }
+void AdditiveSceneModeSpawnConfig::Init() { StartShuffle(std::string(SAVE_KEY), SceneNames); }
 
 std::string AdditiveSceneModeSpawnConfig::ToConfigString() const {
   std::string text;

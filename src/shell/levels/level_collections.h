@@ -57,7 +57,8 @@ ENGINE_DESCRIBE_ENUM(OverfillStrategy, Loop, PureRandom, Shuffled)
 
 class LevelsCollection final : public ShuffledCollection {
  public:
-  std::vector<std::string> Levels;  // addresses of templates
+  static constexpr std::string_view SAVE_KEY = "levels_collection_a";  // of its shuffle
+  std::vector<std::string> Levels;                                     // addresses of templates
 
   void Describe(engine::Fields& fields) override;
   void Validate(engine::ContentCheck& check) const override;
@@ -77,6 +78,7 @@ ENGINE_DESCRIBE_ENUM(SceneSwitchMode, KeepMainSceneAsActive, SetLevelSceneAsActi
 
 class AdditiveSceneModeSpawnConfig final : public ShuffledCollection {
  public:
+  static constexpr std::string_view SAVE_KEY = "levels_collection_s";  // of its shuffle
   SceneSwitchMode SwitchMode = SceneSwitchMode::KeepMainSceneAsActive;
   std::vector<std::string> SceneNames;
 

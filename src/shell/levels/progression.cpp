@@ -1,6 +1,9 @@
 #include "shell/levels/progression.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/content/fields.h"
 #include "engine/core/global.h"
@@ -26,6 +29,13 @@ void ProgressionInfo::Save() { engine::Preferences().SetInt(CURRENT_LEVEL_SAVE_K
 
 void ProgressionInfo::Load() {
   SetCurrentLevel(std::clamp(engine::Preferences().GetInt(CURRENT_LEVEL_SAVE_KEY), 0, kHighestStoredLevel));
+}
+
+void ProgressionInfo::CheckStored(const engine::PreferenceValues& values) {
+  const int* level = engine::FindStored<int>(values, CURRENT_LEVEL_SAVE_KEY);
+  if (level != nullptr && (*level < 0 || *level > kHighestStoredLevel)) {
+    throw std::runtime_error(fmt::format("the saved level {} can't be", *level));
+  }
 }
 
 void ProgressionInfoSaveDataLoader::Describe(engine::Fields& fields) { fields("afterLoad", _afterLoad); }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/content/enum.h"
+#include "engine/storage/preference_file.h"
 #include "frame/service_initializers.h"
 
 namespace shell {
@@ -20,6 +21,8 @@ class ProgressionInfo {
   static void Save();
   // A negative stored level reads as an absent one.
   static void Load();
+  // For the preference store's check: throws for a stored level that Load would not read as it stands.
+  static void CheckStored(const engine::PreferenceValues& values);
 };
 
 enum class AfterLoadAction { RemoveComponent = 0, RemoveObject = 1, DoNothing = 2 };

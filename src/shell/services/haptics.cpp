@@ -8,8 +8,6 @@
 namespace shell {
 namespace {
 
-constexpr std::string_view kSaveKey = "vibro_enabled";
-
 struct VibroState {
   bool IsEnabled = false;
 };

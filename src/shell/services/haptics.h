@@ -17,6 +17,8 @@ struct VibroSignal {
 
 class VibroSettings {
  public:
+  static constexpr std::string_view kSaveKey = "vibro_enabled";
+
   VibroSettings() { Load(); }
 
   // False until settings have been loaded.

@@ -8,6 +8,7 @@
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/upgrades/upgrade_button.h"
+#include "shell/levels/progression.h"
 
 namespace {
 
@@ -157,6 +158,8 @@ TEST_F(SaveTest, TheNineKeysKeepTheirStoredForm) {
   IdleGameSaveLoader::SetHiredCarrierFlag(10, true);
   IdleGameSaveLoader::OccupyInventoryIdByPrefix("client", 4);
   IdleGameSaveLoader::SetBuildingProgress(3, {{{7, 1}, {6, 2}}});
+  shell::ProgressionInfo::SetCurrentLevel(3);  // the building of a level is saved once that level is reached
+  shell::ProgressionInfo::Save();
   IdleGameSaveLoader::SetTutorialFlag(0, true);
   IdleGameSaveLoader::SetTutorialFlag(2, true);
   Give(EntityNamed("In"), kStone, 2);
@@ -225,6 +228,19 @@ std::string TooManyValues() {
   return R"({"items":[{"buildingNumber":0,"collectedResourceIndices":[)" + zeros + "]}]}";
 }
 
+// A save as the game writes it, with nothing in it yet.
+engine::PreferenceValues EmptySave() {
+  engine::PreferenceValues save{{"c_wallet_0", 0},
+                                {kPrefix + "is_first_launch", 0},
+                                {kPrefix + "unlockables_remaining_costs", "AQ=="},
+                                {kPrefix + "tutorial_flags_key", "AgAAAAA="}};
+  for (const char* record : {"current_upgrade_levels", "upgrades_last_purchased_with_money", "hired_carrier",
+                             "occupied_inventory_ids:", "inventories:", "building_progress_collection:"}) {
+    save[kPrefix + record] = R"({"items":[]})";
+  }
+  return save;
+}
+
 // One value that can't be read spoils its file: the file is kept aside, and the backup, checked alike, is played.
 TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
   const std::pair<const char*, std::string> damages[] = {{"unlockables_remaining_costs", "AQ=A"},
@@ -232,31 +248,41 @@ TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
                                                          {"inventories:", "{broken"},
                                                          {"hired_carrier", std::string(100, '[')},
                                                          {"building_progress_collection:", TooManyValues()}};
+  engine::PreferenceValues save = EmptySave();
+  save[kPrefix + "current_upgrade_levels"] = R"({"items":[{"key":0,"value":2}]})";
   for (const auto& [key, damage] : damages) {
     SCOPED_TRACE(key);
     Quit();
     std::filesystem::remove_all(options.SaveDir);
+    engine::PreferenceValues damaged = save;
+    damaged[kPrefix + key] = damage;
+    engine::SavePreferences(options.SaveDir, {save});
+    engine::SavePreferences(options.SaveDir, {damaged});
     Restart();
-    Preferences().SetString(kPrefix + "current_upgrade_levels", R"({"items":[{"key":0,"value":2}]})");
-    Preferences().FlushAndWait();
-    Preferences().SetString(kPrefix + key, damage);
-    Preferences().FlushAndWait();
 
     PlayInYard();
     EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2);
     EXPECT_FALSE(engine::App().ExitStatus());
     const std::vector<std::string> errors = TakeErrors();
-    EXPECT_THAT(errors, Contains("Save file is corrupted"));
     EXPECT_THAT(errors, Contains(HasSubstr("kept aside as preferences.json.damaged")));
     const auto kept = engine::ParsePreferences(support::ReadFile(options.SaveDir / "preferences.json.damaged"));
     EXPECT_EQ(std::get<std::string>(kept.at(kPrefix + key)), damage);
   }
 
+  // The game refuses to write such a value, and keeps the good file and backup that it has.
   Preferences().SetString(kPrefix + "inventories:", "{broken");
   Preferences().FlushAndWait();
-  Preferences().FlushAndWait();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
+  EXPECT_EQ(std::get<std::string>(engine::ParsePreferences(support::ReadFile(options.SaveDir /
+                                                                                "preferences.json.backup"))
+                                      .at(kPrefix + "inventories:")),
+            R"({"items":[]})");
+  Quit();
+  save[kPrefix + "inventories:"] = "{broken";
+  engine::SavePreferences(options.SaveDir, {save});
   std::filesystem::copy_file(options.SaveDir / "preferences.json", options.SaveDir / "preferences.json.backup",
                              std::filesystem::copy_options::overwrite_existing);
+  Restart();
   PlayInYard();
   EXPECT_TRUE(IdleGameSaveLoader::IsLoaded());
   EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 0) << "with no readable save, the game starts afresh";

@@ -64,7 +64,7 @@ TEST_F(PreferencesTest, AFlushSavesAllThatItsFrameChangedInOneWrite) {
   ASSERT_TRUE(Eventually([&] { return exists(File()); }));
   EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 0}, {"upgrade", 1}, {"level", 2}}));
   Quit();
-  EXPECT_FALSE(exists(File(".backup"))) << "a second write would have left one";
+  EXPECT_EQ(ReadFile(File(".backup")), ReadFile(File())) << "a second write would have left the first as the backup";
 }
 
 TEST_F(PreferencesTest, GoingToTheBackgroundSavesWhatTheGameStoresOnItsWayThere) {
@@ -122,9 +122,19 @@ TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPas
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("bad is bad"), HasSubstr("kept aside"))));
   EXPECT_THAT(ParsePreferences(ReadFile(File(".damaged"))), Contains(Key("bad")));
 
+  // The game never writes what it would refuse, so the good file and its backup stay.
   Preferences().SetInt("bad", 1);
   Save(3);
   Save(4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad is bad")));
+  EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))).at("coins"), PreferenceValue(1));
+  Restart();
+  addCheck();
+  EXPECT_EQ(Preferences().GetInt("coins"), 1);
+
+  const PreferenceValues bad{{"bad", 1}, {"coins", 5}};
+  SavePreferences(options.SaveDir, {bad});
+  SavePreferences(options.SaveDir, {bad});
   Restart();
   addCheck();
   EXPECT_FALSE(Preferences().HasKey("coins"));

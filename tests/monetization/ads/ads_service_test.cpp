@@ -81,17 +81,18 @@ class AdsService : public support::MonetizationTest {
   std::string results;
 };
 
-// The first result decides, and whatever comes after it is dropped.
+// The first result decides, and whatever comes after it is dropped, but for a reward after the wait gave up: that
+// completes the request once more.
 TEST_F(AdsService, EveryOrderOfARewardedAdsEventsCompletesOnceAndReleasesTimeAndTheLevel) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"C", "N"},    {"F", "N"},    {"RC", "Y"},   {"CR", "Y"},   {"CHR", "Y"},  {"CT", "N"},   {"TC", "N"},
-      {"RF", "Y"},   {"FR", "N"},   {"CF", "N"},   {"FC", "N"},   {"FT", "N"},   {"TF", "N"},   {"RCT", "Y"},
-      {"RTC", "Y"},  {"CRT", "Y"},  {"CTR", "N"},  {"TRC", "Y"},  {"TCR", "Y"},  {"RFT", "Y"},  {"RTF", "Y"},
-      {"FRT", "N"},  {"FTR", "N"},  {"TRF", "Y"},  {"TFR", "N"},  {"CFT", "N"},  {"CTF", "N"},  {"FCT", "N"},
-      {"FTC", "N"},  {"TCF", "N"},  {"TFC", "N"},  {"RCF", "Y"},  {"RFC", "Y"},  {"CRF", "Y"},  {"CFR", "N"},
-      {"FRC", "N"},  {"FCR", "N"},  {"RCFT", "Y"}, {"RCTF", "Y"}, {"RFCT", "Y"}, {"RFTC", "Y"}, {"RTCF", "Y"},
-      {"RTFC", "Y"}, {"CRFT", "Y"}, {"CRTF", "Y"}, {"CFRT", "N"}, {"CFTR", "N"}, {"CTRF", "N"}, {"CTFR", "N"},
-      {"FRCT", "N"}, {"FRTC", "N"}, {"FCRT", "N"}, {"FCTR", "N"}, {"FTRC", "N"}, {"FTCR", "N"}, {"TRCF", "Y"},
+      {"C", "N"},    {"F", "N"},    {"RC", "Y"},   {"CR", "Y"},   {"CHR", "Y"},  {"CT", "N"},    {"TC", "N"},
+      {"RF", "Y"},   {"FR", "N"},   {"CF", "N"},   {"FC", "N"},   {"FT", "N"},   {"TF", "N"},    {"RCT", "Y"},
+      {"RTC", "Y"},  {"CRT", "Y"},  {"CTR", "NY"}, {"TRC", "Y"},  {"TCR", "Y"},  {"RFT", "Y"},   {"RTF", "Y"},
+      {"FRT", "N"},  {"FTR", "N"},  {"TRF", "Y"},  {"TFR", "N"},  {"CFT", "N"},  {"CTF", "N"},   {"FCT", "N"},
+      {"FTC", "N"},  {"TCF", "N"},  {"TFC", "N"},  {"RCF", "Y"},  {"RFC", "Y"},  {"CRF", "Y"},   {"CFR", "N"},
+      {"FRC", "N"},  {"FCR", "N"},  {"RCFT", "Y"}, {"RCTF", "Y"}, {"RFCT", "Y"}, {"RFTC", "Y"},  {"RTCF", "Y"},
+      {"RTFC", "Y"}, {"CRFT", "Y"}, {"CRTF", "Y"}, {"CFRT", "N"}, {"CFTR", "N"}, {"CTRF", "NY"}, {"CTFR", "NY"},
+      {"FRCT", "N"}, {"FRTC", "N"}, {"FCRT", "N"}, {"FCTR", "N"}, {"FTRC", "N"}, {"FTCR", "N"},  {"TRCF", "Y"},
       {"TRFC", "Y"}, {"TCRF", "Y"}, {"TCFR", "N"}, {"TFRC", "N"}, {"TFCR", "N"}};
   for (const char* pauseDuringWait : {"true", "false"}) {
     Begin(fmt::format("CountdownBeforeInterstitialDurationSeconds: 3, PauseGameDuringWait: {}", pauseDuringWait));

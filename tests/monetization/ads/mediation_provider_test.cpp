@@ -50,7 +50,7 @@ TEST_F(Mediation, ARewardedAdPaysOnlyIfItWasWatchedAndIsThenLoadedAgain) {
                {"closed early", 2.8, {}, "N"},
                {"closed with an error", 3.1, {.CloseError = kError}, "Y"},
                {"late reward", 3.1, {.RewardDelay = 2}, "Y"},
-               {"reward after the timeout", 3.1, {.RewardDelay = 4}, "N"},
+               {"reward after the timeout", 3.1, {.RewardDelay = 4}, "NY"},
                {"lost reward", 3.1, {.RewardIsLost = true}, "N"}};
   LoadAds();
   for (const auto& [name, watchSeconds, faults, expected] : cases) {
