@@ -273,10 +273,10 @@ TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
   Preferences().SetString(kPrefix + "inventories:", "{broken");
   Preferences().FlushAndWait();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
-  EXPECT_EQ(std::get<std::string>(engine::ParsePreferences(support::ReadFile(options.SaveDir /
-                                                                                "preferences.json.backup"))
-                                      .at(kPrefix + "inventories:")),
-            R"({"items":[]})");
+  EXPECT_EQ(
+      std::get<std::string>(engine::ParsePreferences(support::ReadFile(options.SaveDir / "preferences.json.backup"))
+                                .at(kPrefix + "inventories:")),
+      R"({"items":[]})");
   Quit();
   save[kPrefix + "inventories:"] = "{broken";
   engine::SavePreferences(options.SaveDir, {save});

@@ -1,11 +1,13 @@
 #include "engine/storage/preferences.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -254,6 +256,69 @@ TEST(KilledWhileFlushing, AlwaysLeavesAWholeSnapshotNoOlderThanBefore) {
     ASSERT_TRUE(values == (PreferenceValues{{"first", snapshot}, {"last", snapshot}, {"payload", Payload(snapshot)}}));
     ASSERT_GE(snapshot, std::exchange(newest, snapshot));
   }
+}
+
+// A link is not followed, and a folder, a pipe or a device in a file's place is damage: nothing blocks, and nothing
+// is read or written through it.
+TEST_F(PreferencesTest, WhatIsNoRegularFileInTheStoresPlaceIsDamageAndIsNeverWrittenThrough) {
+  const std::filesystem::path outside = options.SaveDir.parent_path() / "outside.json";
+  const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> kinds{
+      {"a link to a sound store", [&](const auto& path) { std::filesystem::create_symlink(outside, path); }},
+      {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "inside"); }},
+      {"a pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }}};
+  for (const std::string_view name : {"", ".backup", ".tmp", ".backup.tmp"}) {
+    for (const auto& [kind, lay] : kinds) {
+      SCOPED_TRACE(fmt::format("{} as preferences.json{}", kind, name));
+      Quit();
+      std::filesystem::remove_all(options.SaveDir);
+      Restart();
+      WriteFile(outside, R"({"coins": 9})");
+      Save(1);
+      Save(2);
+      Restart();
+      std::filesystem::remove(File(std::string(name)));
+      lay(File(std::string(name)));
+      // The file, if it was the one laid, gives way to its backup.
+      EXPECT_EQ(Preferences().GetInt("coins"), name.empty() ? 1 : 2);
+      Save(3);
+      Save(4);
+      EXPECT_EQ(OnDisk().at("coins"), PreferenceValue(4));
+      EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))).at("coins"), PreferenceValue(3));
+      EXPECT_EQ(ReadFile(outside), R"({"coins": 9})");
+      // What is read is kept aside, and so is a folder; anything else is only replaced.
+      const bool isKept = name.empty() || kind == "a folder";
+      EXPECT_EQ(std::filesystem::symlink_status(File(std::string(name) + ".damaged")).type() !=
+                    std::filesystem::file_type::not_found,
+                isKept);
+      TakeErrors();
+    }
+  }
+}
+
+// The store is written so that it can be read again: past the bound, what nothing has read or written in this run is
+// left out, the largest first, and a store that would be too large even so is not written at all.
+TEST_F(PreferencesTest, AStoreThatWouldGrowTooLargeToBeReadLeavesOutWhatNothingReads) {
+  std::string text = R"({"coins":1,"big":")" + std::string(size_t{100} << 10, 'x') + "\"";
+  for (int key = 0; text.size() < (size_t{380} << 10); ++key) text += fmt::format(",\"{:x}\":0", key);
+  WriteFile(File(), text + "}");
+  EXPECT_EQ(Preferences().GetInt("coins"), 1);
+  EXPECT_TRUE(Preferences().HasKey("10"));
+  Save(2);
+  EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("left out")));
+  const std::string written = ReadFile(File());
+  EXPECT_LE(written.size(), size_t{384} << 10);
+  const PreferenceValues kept = ParsePreferences(written);
+  EXPECT_FALSE(kept.contains("big")) << "the largest goes first";
+  EXPECT_TRUE(kept.contains("10")) << "what is read is kept";
+  EXPECT_GT(kept.size(), 10'000U) << "only as much is left out as must be";
+  Restart();
+  EXPECT_EQ(Preferences().GetInt("coins"), 2);
+
+  Preferences().SetString("big", std::string(size_t{400} << 10, 'x'));
+  Save(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
+  EXPECT_EQ(ReadFile(File()), written);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "mechanic/saveload/packed_preferences.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/preferences.h"
+#include "mechanic/saveload/save_loader.h"
+#include "mechanic/saveload/save_records.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -55,6 +59,50 @@ TEST_F(PackedPreferencesTest, BadTextAndImpossibleCountsThrowButMissingBitsAreFa
   const std::vector<bool> flags = PackedPreferences::GetBoolArray("k");
   EXPECT_EQ(flags.size(), 20);
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 8);
+}
+
+// The store's check reads a save with the code of the load, and refuses whatever the load would not take whole.
+TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDefault) {
+  const std::string prefix(mechanic::SavePaths::MODULE_KEY_PREFIX);
+  engine::PreferenceValues save{{prefix + "is_first_launch", 0},
+                                {prefix + "unlockables_remaining_costs", "AQUAAAD/////"},
+                                {prefix + "tutorial_flags_key", "AgoAAAAAAg=="}};
+  for (const char* record : {"upgrades_last_purchased_with_money", "hired_carrier",
+                             "occupied_inventory_ids:", "inventories:", "building_progress_collection:"}) {
+    save[prefix + record] = R"({"items":[]})";
+  }
+  save[prefix + "current_upgrade_levels"] = R"({"items":[{"key":0,"value":2}]})";
+  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(save));
+  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check({})) << "no save at all is a first launch";
+
+  const std::pair<const char*, engine::PreferenceValue> damages[] = {
+      {"unlockables_remaining_costs", "AQ=A"},                             // not Base64
+      {"unlockables_remaining_costs", ""},                                 // no bytes at all
+      {"unlockables_remaining_costs", "AQUAAAD///8="},                     // a length that is no whole number of ints
+      {"unlockables_remaining_costs", "AgAAAAA="},                         // the wrong type byte
+      {"unlockables_remaining_costs", 5},                                  // a number where the text belongs
+      {"tutorial_flags_key", "AgQAAA=="},                                  // shorter than its header
+      {"tutorial_flags_key", "AQoAAAAAAg=="},                              // the wrong type byte
+      {"tutorial_flags_key", "AhQAAAAA"},                                  // fewer flag bytes than its count
+      {"tutorial_flags_key", "Av////8="},                                  // a negative count
+      {"tutorial_flags_key", 1.5F},                                        // a number where the text belongs
+      {"is_first_launch", "0"},                                            // a text where the number belongs
+      {"current_upgrade_levels", ""},                                      // an empty record
+      {"current_upgrade_levels", 3},                                       // a number where the record belongs
+      {"current_upgrade_levels", R"({"items":[{"key":0}]})"},              // a member missing, which would read as 0
+      {"current_upgrade_levels", R"({"itens":[{"key":0,"value":2}]})"},    // an unknown member, and the list lost
+      {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})"},  // a member of the wrong type
+      {"hired_carrier", "{broken"}};
+  for (const auto& [key, damage] : damages) {
+    engine::PreferenceValues damaged = save;
+    damaged[prefix + key] = damage;
+    SCOPED_TRACE(
+        fmt::format("{} = {}", key, std::visit([](const auto& value) { return fmt::format("{}", value); }, damage)));
+    EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
+  }
+  engine::PreferenceValues partial = save;
+  partial.erase(prefix + "tutorial_flags_key");  // as a flipped bit of its key would
+  EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(partial), std::runtime_error);
 }
 
 }  // namespace
