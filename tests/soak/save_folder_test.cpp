@@ -1,17 +1,26 @@
 // Whatever is found in the save folder, the game starts and plays: with the last progress that can be read, with what
 // it could not read still on disk, and with no more than twice the memory of a fresh start.
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <semaphore>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/content/node.h"
 #include "engine/storage/preference_file.h"
+#include "mechanic/saveload/packed_preferences.h"
 #include "monetization/analytics/session_stats_data.h"
 #include "soak/mutator.h"
 #include "soak/soak.h"
@@ -313,6 +322,353 @@ TEST(SaveAtTheLimits, IsPlayedByTheBotWithNothingOverflowing) {
   EXPECT_LE(playtest.Wait(), 1) << playtest.Errors();
   EXPECT_THAT(playtest.Output(), HasSubstr("\"wallet\":" + most));
   EXPECT_THAT(playtest.Errors(), Not(HasSubstr("runtime error")));
+}
+
+// A sweep over real saves of several levels: each packed value damaged in each way that its reading can fail, each
+// record and each value of a fixed type made wrong, stores just within and past each bound, and each file of the
+// folder laid as a link, a folder, a pipe and a device. No start may lock the player out, lose progress while a good
+// copy is there, write outside the folder or take more than twice the memory of a fresh start.
+namespace sweep {
+
+using Values = engine::PreferenceValues;
+
+std::string Key(std::string_view name) { return std::string(kMechanic) + std::string(name); }
+
+// What the player has earned, as a start reports it, and the money apart.
+struct Progress {
+  std::string Earned;
+  std::optional<int> Money;
+  bool operator==(const Progress&) const = default;
+};
+
+Progress ProgressOf(const std::string& output) {
+  const size_t line = output.find("{\"time\"");
+  if (line == std::string::npos) return {};
+  const nlohmann::json state = nlohmann::json::parse(output.substr(line, output.find('\n', line) - line));
+  nlohmann::json earned = {{"level", state["level"]},
+                           {"unlocked", state["unlocked"]},
+                           {"upgrades", state["upgrades"]},
+                           {"tutorial", state["tutorial"]["completed"]}};
+  return {earned.dump(), state["wallet"].get<int>()};
+}
+
+// What is laid in the folder besides the store and its backup, each of them sound unless the case says otherwise.
+struct Case {
+  std::string Name;
+  std::function<void(Values&)> Damage;                 // of the store; none leaves it sound
+  std::function<void(const fs::path& save)> Lay = {};  // after the files are written
+  bool IsStoreUsable = false;                          // the store is to be played, not its backup
+};
+
+struct Outcome {
+  bool IsLockedOut = false;
+  bool HasLostProgress = false;
+  bool HasWrittenOutside = false;
+  double PeakMegabytes = 0;
+  std::string Report;
+};
+
+std::string NumberList(int count) {
+  std::string list = "0";
+  for (int value = 1; value < count; ++value) list += ",0";
+  return list;
+}
+
+std::string Base64(const std::string& bytes) {
+  constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t at = 0; at < bytes.size(); at += 3) {
+    const size_t count = std::min<size_t>(3, bytes.size() - at);
+    uint32_t group = 0;
+    for (size_t i = 0; i < count; ++i) group |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (16 - 8 * i);
+    for (size_t i = 0; i < 4; ++i) text += i <= count ? kAlphabet[group >> (18 - 6 * i) & 63U] : '=';
+  }
+  return text;
+}
+
+// A record of the inventories with one more inventory, which nothing reads, holding `values` values in all.
+std::string InventoriesWithValues(const std::string& sound, size_t values) {
+  const std::string junk = R"({"inventoryId":"junk","inventoryResourcesIds":[],"resourceCountersInInventory":[]})";
+  std::string record = sound.substr(0, sound.size() - 2) + (sound.ends_with("[]}") ? "" : ",") + junk + "]}";
+  const size_t base = engine::CountJson(record).Values;
+  const std::string pad = NumberList(static_cast<int>(values - base + 1));  // the empty list counted one already
+  record.insert(record.find("\"inventoryResourcesIds\":[", record.find("junk")) + 25, pad);
+  return record;
+}
+
+// A compact store of the save and many keys that nothing reads, of just about `bytes` bytes.
+std::string PaddedStore(const Values& save, size_t bytes) {
+  std::string text = "{";
+  for (const auto& [key, value] : save) {
+    text += engine::WriteJson(engine::Node::Of(engine::Node::Kind::String, key)) + ":";
+    text += std::visit(
+                [](const auto& held) -> std::string {
+                  if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+                    return engine::WriteJson(engine::Node::Of(engine::Node::Kind::String, held));
+                  } else {
+                    return fmt::format("{}", held);
+                  }
+                },
+                value) +
+            ",";
+  }
+  for (int key = 0; text.size() + 32 < bytes; ++key) text += fmt::format("\"spare{:x}\":0,", key);
+  text += "\"end\":0";
+  text += std::string(bytes - text.size() - 1, ' ');
+  return text + "}";
+}
+
+std::vector<Case> Cases(const Values& save) {
+  Values store = save;
+  store["c_wallet_0"] = kMoneyOfTheFile;
+  std::vector<Case> cases;
+  const auto set = [&](std::string name, std::string key, engine::PreferenceValue value) {
+    cases.push_back({std::move(name), [key, value](Values& values) { values[key] = value; }});
+  };
+  // Each way that reading a packed array can fail or come short.
+  for (const auto& [what, text] :
+       std::vector<std::pair<std::string, std::string>>{{"not Base64", "AQ=A"},
+                                                        {"empty", ""},
+                                                        {"of a broken length", "AQUAAAD///8="},
+                                                        {"of the wrong type", "AgAAAAA="}}) {
+    set("remaining costs " + what, Key("unlockables_remaining_costs"), text);
+  }
+  set("remaining costs as a number", Key("unlockables_remaining_costs"), 5);
+  for (const auto& [what, text] :
+       std::vector<std::pair<std::string, std::string>>{{"not Base64", "Ag=A"},
+                                                        {"empty", ""},
+                                                        {"shorter than a count", "AgQAAA=="},
+                                                        {"of the wrong type", "AQoAAAAAAg=="},
+                                                        {"shorter than its count", "AhQAAAAA"},
+                                                        {"of a negative count", "Av////8="}}) {
+    set("tutorial flags " + what, Key("tutorial_flags_key"), text);
+  }
+  set("tutorial flags as a number", Key("tutorial_flags_key"), 1.5F);
+  // Each record made empty, a number, broken, short of a member and of the wrong shape.
+  for (const char* record : {"current_upgrade_levels", "upgrades_last_purchased_with_money", "hired_carrier",
+                             "occupied_inventory_ids:", "inventories:", "building_progress_collection:"}) {
+    const std::string key = Key(record);
+    set(fmt::format("{} empty", record), key, "");
+    set(fmt::format("{} as a number", record), key, 7);
+    set(fmt::format("{} broken", record), key, "{\"items\":[");
+    set(fmt::format("{} renamed", record), key, "{\"itemz\":[]}");
+    const std::string& sound = std::get<std::string>(save.at(key));
+    if (const size_t comma = sound.find(','); comma != std::string::npos && sound.find("[]") == std::string::npos) {
+      set(fmt::format("{} short of a member", record), key, sound.substr(0, comma) + sound.substr(sound.find('}')));
+    }
+  }
+  // Each value of a fixed type made another, and keys lost as a flipped bit would lose them.
+  for (const std::string& key :
+       {std::string("c_wallet_0"), std::string("qz_current_level"), Key("is_first_launch"), std::string("wh_jgzh"),
+        std::string("vibro_enabled"), std::string("ov_t_lp_last_tracker_level"),
+        std::string("M_QZ_SHUFFLE_last_id_value_levels_collection_a")}) {
+    set(key + " as a text", key, "1111");
+    set(key + " as a float", key, 1111.5F);
+  }
+  set("a negative level", "qz_current_level", -3);
+  for (const std::string& key : {std::string("c_wallet_0"), Key("unlockables_remaining_costs"),
+                                 Key("current_upgrade_levels"), Key("tutorial_flags_key")}) {
+    cases.push_back({key + " with a flipped bit", [key](Values& values) {
+                       const auto value = values.at(key);
+                       values.erase(key);
+                       std::string flipped = key;
+                       flipped[1] ^= 4;
+                       values[flipped] = value;
+                     }});
+  }
+  if (save.contains("qz_current_level") && std::get<int>(save.at("qz_current_level")) > 0) {
+    cases.push_back({"the level lost", [](Values& values) { values.erase("qz_current_level"); }});
+  }
+  // Just within and just past each bound of what is read.
+  const std::string inventories = std::get<std::string>(save.at(Key("inventories:")));
+  cases.push_back({"a record of as many values as may be",
+                   [=](Values& values) { values[Key("inventories:")] = InventoriesWithValues(inventories, 65'536); },
+                   {},
+                   true});
+  set("a record of one value too many", Key("inventories:"), InventoriesWithValues(inventories, 65'537));
+  for (const auto& [count, isUsable] : {std::pair(65'536, true), std::pair(65'537, false)}) {
+    cases.push_back({fmt::format("{} tutorial flags", count),
+                     [count](Values& values) {
+                       std::vector<bool> flags;
+                       const engine::PreferenceValue stored = values.at(Key("tutorial_flags_key"));
+                       flags = mechanic::PackedPreferences::DecodeBoolArray("", &stored, mechanic::Reading::Strict);
+                       flags.resize(count);
+                       std::string bytes{2};
+                       for (int i = 0; i < 4; ++i) bytes += static_cast<char>(count >> (8 * i) & 0xFF);
+                       bytes.resize(5 + (count + 7) / 8);
+                       for (size_t i = 0; i < flags.size(); ++i) {
+                         if (flags[i]) bytes[5 + i / 8] = static_cast<char>(bytes[5 + i / 8] | 1 << i % 8);
+                       }
+                       values[Key("tutorial_flags_key")] = Base64(bytes);
+                     },
+                     {},
+                     isUsable});
+  }
+  for (const auto& [bytes, isUsable] :
+       {std::pair(size_t{384} << 10, true), std::pair((size_t{384} << 10) + 1, false)}) {
+    cases.push_back({fmt::format("a store of {} bytes", bytes),
+                     {},
+                     [=](const fs::path& folder) { WriteFile(folder / kStore, PaddedStore(store, bytes)); },
+                     isUsable});
+  }
+  for (const auto& [bytes, name] :
+       {std::pair(size_t{64} << 10, "as large"), std::pair((size_t{64} << 10) + 1, "larger")}) {
+    cases.push_back({fmt::format("session statistics {} as may be", name),
+                     {},
+                     [bytes](const fs::path& folder) {
+                       const auto record = monetization::EncodeSessionStats(
+                           {{}, 3, monetization::UnixEpoch, {monetization::UnixEpoch}});
+                       std::string file(record.begin(), record.end());
+                       WriteFile(folder / kSession, file + std::string(bytes - file.size(), '\x0F'));
+                     },
+                     true});
+  }
+  // Each file of the folder as something else.
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kinds{
+      {"a link",
+       [](const fs::path& path) { fs::create_symlink(path.parent_path().parent_path() / "outside" / "file", path); }},
+      {"a folder", [](const fs::path& path) { WriteFile(path / "inside", "x"); }},
+      {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a device", [](const fs::path& path) {
+         if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0) fs::create_symlink("/dev/zero", path);
+       }}};
+  for (const std::string_view file :
+       {"preferences.json", "preferences.json.backup", "preferences.json.tmp", "preferences.json.backup.tmp",
+        "preferences.json.damaged", "ovtusst", "ovtusst.tmp", "ovtusst.damaged", "analytics.jsonl", "analytics.1.jsonl",
+        "analytics.jsonl.damaged"}) {
+    for (const auto& [kind, lay] : kinds) {
+      cases.push_back({fmt::format("{} as {}", file, kind),
+                       {},
+                       [file, lay](const fs::path& folder) {
+                         fs::remove(folder / file);
+                         lay(folder / file);
+                       },
+                       file != kStore});
+    }
+  }
+  return cases;
+}
+
+// Starts the game twice on the folder, and judges both starts against those of the sound save.
+Outcome Sweep(const Case& sweepCase, const Values& save, const std::vector<Progress>& sound, double freshMegabytes) {
+  const support::TempDir root;
+  const fs::path folder = root.Path() / "save";
+  const fs::path outside = root.Path() / "outside";
+  Values store = save;
+  store["c_wallet_0"] = kMoneyOfTheFile;
+  Values backup = save;
+  backup["c_wallet_0"] = kMoneyOfTheBackup;
+  if (sweepCase.Damage) sweepCase.Damage(store);
+  fs::create_directories(folder);
+  WriteFile(outside / "file", StoreText(save));
+  const std::string outsideBefore = ReadFile(outside / "file");
+  WriteFile(folder / kBackup, StoreText(backup));
+  WriteFile(folder / kStore, StoreText(store));
+  if (sweepCase.Lay) sweepCase.Lay(folder);
+
+  Outcome outcome;
+  for (size_t start = 0; start < sound.size(); ++start) {
+    Process game({BuiltProgram("playtest"), "--save-dir", folder.string()}, "start\nstate\nwait 3\nstats\n");
+    const bool hasEnded = Eventually([&] { return game.Output().find("peakMemoryMB") != std::string::npos; });
+    if (!hasEnded) game.Signal(SIGKILL);
+    const int status = game.Wait();
+    const std::string output = game.Output();
+    const bool isPlaying = hasEnded && status <= 1 && output.find("\"state\":\"GamePlayState\"") != std::string::npos;
+    outcome.IsLockedOut |= !isPlaying;
+    if (const size_t at = output.rfind("\"peakMemoryMB\":"); at != std::string::npos) {
+      outcome.PeakMegabytes = std::max(outcome.PeakMegabytes, std::stod(output.substr(at + 15)));
+    }
+    const Progress progress = ProgressOf(output);
+    const int money = sweepCase.IsStoreUsable ? kMoneyOfTheFile : kMoneyOfTheBackup;
+    const bool isKept = progress.Earned == sound[start].Earned && (start > 0 || progress.Money == money);
+    outcome.HasLostProgress |= !isKept;
+    if (!isPlaying || !isKept) {
+      outcome.Report +=
+          fmt::format("start {}: status {}, {} with money {}, against {}\n{}\n", start + 1, status, progress.Earned,
+                      progress.Money.value_or(-1), sound[start].Earned, game.Errors().substr(0, 600));
+    }
+  }
+  std::vector<std::string> outsideNames;
+  for (const auto& entry : fs::recursive_directory_iterator(outside)) outsideNames.push_back(entry.path().string());
+  std::vector<std::string> rootNames;
+  for (const auto& entry : fs::directory_iterator(root.Path())) rootNames.push_back(entry.path().filename());
+  outcome.HasWrittenOutside =
+      ReadFile(outside / "file") != outsideBefore || outsideNames.size() != 1 || rootNames.size() != 2;
+  outcome.HasLostProgress |= outcome.PeakMegabytes > 2 * freshMegabytes;
+  return outcome;
+}
+
+}  // namespace sweep
+
+// A real save: what a fresh game, or the one of the fixture, holds after it has been played for a while.
+sweep::Values PlayedSave(bool isFromTheFixture, int seconds) {
+  const support::TempDir save;
+  if (isFromTheFixture) fs::copy(FixtureDir("saved_game"), save.Path());
+  Process game({BuiltProgram("playtest"), "--save-dir", save.Path()}, fmt::format("start\nplay {}\n", seconds));
+  EXPECT_LE(game.Wait(), 1) << game.Errors();
+  return engine::ParsePreferences(ReadFile(save.Path() / kStore));
+}
+
+TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsProgressWhileAGoodCopyIsThere) {
+  std::vector<std::pair<std::string, sweep::Values>> saves{
+      {"the first level, begun", PlayedSave(false, 60)},
+      {"the fourth level", engine::ParsePreferences(ReadFile(FixtureDir("saved_game") + "/preferences.json"))}};
+  if (SoakSeed() != 0) {
+    saves.emplace_back("the second level", PlayedSave(false, 480));
+    saves.emplace_back("the fourth level, played on", PlayedSave(true, 240));
+  }
+  const support::TempDir freshFolder;
+  Process fresh({BuiltProgram("playtest"), "--save-dir", (freshFolder.Path() / "save").string()},
+                "start\nstate\nwait 3\nstats\n");
+  ASSERT_EQ(fresh.Wait(), 0);
+  const double freshMegabytes = std::stod(fresh.Output().substr(fresh.Output().rfind("\"peakMemoryMB\":") + 15));
+
+  int starts = 0;
+  int lockouts = 0;
+  int losses = 0;
+  int outsideWrites = 0;
+  double worstMemory = 0;
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    // How the sound save starts, twice.
+    std::vector<sweep::Progress> sound;
+    {
+      const support::TempDir folder;
+      WriteFile(folder.Path() / kStore, StoreText(save));
+      for (int start = 0; start < 2; ++start) {
+        Process game({BuiltProgram("playtest"), "--save-dir", folder.Path()}, "start\nstate\nwait 3\nstats\n");
+        ASSERT_LE(game.Wait(), 1) << game.Errors();
+        sound.push_back(sweep::ProgressOf(game.Output()));
+      }
+    }
+    const std::vector<sweep::Case> cases = sweep::Cases(save);
+    std::vector<std::future<sweep::Outcome>> outcomes;
+    std::counting_semaphore<> workers(std::max(2U, std::thread::hardware_concurrency() / 3));
+    for (const sweep::Case& sweepCase : cases) {
+      outcomes.push_back(std::async(std::launch::async, [&, sweepCase] {
+        workers.acquire();
+        sweep::Outcome outcome = sweep::Sweep(sweepCase, save, sound, freshMegabytes);
+        workers.release();
+        return outcome;
+      }));
+    }
+    for (size_t at = 0; at < cases.size(); ++at) {
+      const sweep::Outcome outcome = outcomes[at].get();
+      SCOPED_TRACE(cases[at].Name);
+      EXPECT_FALSE(outcome.IsLockedOut) << outcome.Report;
+      EXPECT_FALSE(outcome.HasLostProgress) << outcome.Report;
+      EXPECT_FALSE(outcome.HasWrittenOutside);
+      starts += 2;
+      lockouts += outcome.IsLockedOut ? 1 : 0;
+      losses += outcome.HasLostProgress ? 1 : 0;
+      outsideWrites += outcome.HasWrittenOutside ? 1 : 0;
+      worstMemory = std::max(worstMemory, outcome.PeakMegabytes);
+    }
+  }
+  std::cout << starts << " starts over " << saves.size() << " saves: " << lockouts << " folders locked the player out, "
+            << losses << " lost progress or took too much memory, " << outsideWrites
+            << " wrote outside the folder; the most memory was " << worstMemory << " MB against " << freshMegabytes
+            << " MB for a fresh start" << std::endl;
 }
 
 }  // namespace

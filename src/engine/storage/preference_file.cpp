@@ -105,8 +105,7 @@ LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const Pre
   return {.Values = std::move(*backup.Values), .IsWritable = isWritable};
 }
 
-size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot,
-                       const PreferenceCheck& check) {
+size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot) {
   const auto entryOf = [](const std::string& key, const PreferenceValue& value) {
     return fmt::format("\n  {}: {}", WriteValue(key),
                        std::visit([](const auto& held) { return WriteValue(held); }, value));
@@ -134,7 +133,6 @@ size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnap
   if (size > kMaxStoreSize) {
     throw std::runtime_error(fmt::format("the store would take {} bytes, more than it may when it is read", size));
   }
-  if (check) check(*values);
 
   std::string text = "{";
   text.reserve(size);

@@ -20,7 +20,8 @@ PreferenceValues ParsePreferences(std::string_view text);
 
 // Reads stored values as the game will, and throws std::runtime_error for one that it would not take as it stands:
 // one that it would drop, read as its default or report as damaged. A check reads nothing but the values and logs
-// nothing, for it also judges each store before it is written, on the writer's thread.
+// nothing. The store also judges itself so before each write, and a check reads only keys that the game reads, which a
+// write never leaves out.
 using PreferenceCheck = std::function<void(const PreferenceValues&)>;
 
 // For checks: the value of a key that the game reads as a T, or none if the key is absent. Throws std::runtime_error
@@ -51,10 +52,9 @@ struct LoadedPreferences {
 // read is no damage: it is reported and left as it is, and the store is then not to be written in this run.
 LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceCheck& check = {});
 
-// Throws std::system_error, or std::runtime_error for a store that the check refuses or that is too large even without
-// its spare keys; either leaves the last good file and its backup in place. Gives the number of spare keys left out.
-// May be called from any thread.
-size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot,
-                       const PreferenceCheck& check = {});
+// Throws std::system_error, or std::runtime_error for a store that is too large even without its spare keys; either
+// leaves the last good file and its backup in place. Gives the number of spare keys left out. May be called from any
+// thread.
+size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot);
 
 }  // namespace engine

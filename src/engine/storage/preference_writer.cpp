@@ -6,10 +6,9 @@
 namespace engine {
 namespace {
 
-PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot,
-                                const PreferenceCheck& check) {
+PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot) {
   try {
-    return {.LeftOut = SavePreferences(folder, snapshot, check)};
+    return {.LeftOut = SavePreferences(folder, snapshot)};
   } catch (const std::exception& error) {
     return {.Succeeded = false, .Reason = error.what()};
   }
@@ -17,10 +16,8 @@ PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const Prefe
 
 }  // namespace
 
-PreferenceWriter::PreferenceWriter(std::filesystem::path folder, PreferenceCheck check)
-    : _folder(std::move(folder)),
-      _check(std::move(check)),
-      _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+PreferenceWriter::PreferenceWriter(std::filesystem::path folder)
+    : _folder(std::move(folder)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void PreferenceWriter::Submit(PreferenceSnapshot snapshot) {
   const std::lock_guard lock(_mutex);
@@ -44,7 +41,7 @@ void PreferenceWriter::Work(const std::stop_token& stop) {
     const PreferenceSnapshot snapshot = *std::exchange(_waiting, std::nullopt);
     _isWriting = true;
     lock.unlock();
-    Outcome outcome = Write(_folder, snapshot, _check);
+    Outcome outcome = Write(_folder, snapshot);
     lock.lock();
     _outcome = std::move(outcome);
     _isWriting = false;

@@ -20,8 +20,7 @@ class PreferenceWriter {
     size_t LeftOut = 0;  // spare keys that the file does not hold
   };
 
-  // Each snapshot is judged by `check` before it is written.
-  PreferenceWriter(std::filesystem::path folder, PreferenceCheck check);
+  explicit PreferenceWriter(std::filesystem::path folder);
 
   // Replaces a snapshot that is still waiting: only the newest is worth writing.
   void Submit(PreferenceSnapshot snapshot);
@@ -33,7 +32,6 @@ class PreferenceWriter {
   void Work(const std::stop_token& stop);
 
   std::filesystem::path _folder;
-  PreferenceCheck _check;
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::optional<PreferenceSnapshot> _waiting;

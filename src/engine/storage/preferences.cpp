@@ -32,7 +32,7 @@ struct EnginePreferences {
 }  // namespace
 
 PreferenceStore::PreferenceStore(SaveFolder& folder, const PreferenceCheck& check)
-    : _folder(folder), _writer(std::make_unique<PreferenceWriter>(folder.Path(), check)) {
+    : _folder(folder), _check(check), _writer(std::make_unique<PreferenceWriter>(folder.Path())) {
   LoadedPreferences loaded = LoadPreferences(folder.Path(), check);
   _values = std::move(loaded.Values);
   _isWritable = loaded.IsWritable;
@@ -90,8 +90,16 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
 void PreferenceStore::EndFrame() {
   ReportWrites();
   if (!_isWritable) return;
-  if (std::exchange(_isFlushRequested, false) && std::exchange(_hasUnsavedChanges, false))
-    _writer->Submit({_values, _spare});
+  if (!std::exchange(_isFlushRequested, false) || !_hasUnsavedChanges) return;
+  // A store that the game would refuse to read is not written, lest it replace a good one. It is judged here rather
+  // than by the writer, so that a large save takes the memory to read it once.
+  try {
+    if (_check) _check(_values);
+  } catch (const std::runtime_error& error) {
+    return _folder.ReportWriteFailure(error.what());
+  }
+  _hasUnsavedChanges = false;
+  _writer->Submit({_values, _spare});
 }
 
 void PreferenceStore::FlushAndWait() {

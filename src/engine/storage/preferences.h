@@ -47,6 +47,7 @@ class PreferenceStore {
   void ReportWrites();
 
   SaveFolder& _folder;
+  PreferenceCheck _check;  // of each store before it is written, as of the file that was loaded
   PreferenceValues _values;
   mutable std::set<std::string, std::less<>> _spare;  // loaded keys that nothing has read or written since
   std::unique_ptr<PreferenceWriter> _writer;

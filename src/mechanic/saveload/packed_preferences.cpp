@@ -156,7 +156,9 @@ std::string_view DataExtensions::TextOf(std::string_view key, const engine::Pref
   return text != nullptr ? std::string_view(*text) : std::string_view();
 }
 
-std::string DataExtensions::RewriteJson(std::string_view json) { return engine::WriteJson(engine::ParseJson(json)); }
+bool DataExtensions::IsWrittenAs(std::string_view json, std::string_view written) {
+  return json == written || engine::WriteJson(engine::ParseJson(json)) == written;
+}
 
 void DataExtensions::RequireFewValues(std::string_view json) {
   if (engine::CountJson(json).Values > kMostRecordValues) {

@@ -61,7 +61,7 @@ struct DataExtensions {
   static std::optional<T> Decode(std::string_view key, const engine::PreferenceValue* stored, Reading reading) {
     const std::string_view json = TextOf(key, stored, reading);
     std::optional<T> record = ToDeserialized<T>(json);
-    if (reading == Reading::Strict && record && RewriteJson(json) != ToJson(*record)) {
+    if (reading == Reading::Strict && record && !IsWrittenAs(json, ToJson(*record))) {
       throw std::runtime_error(fmt::format("The saved record {} does not hold what its kind of record does", key));
     }
     return record;
@@ -73,7 +73,9 @@ struct DataExtensions {
 
  private:
   static void RequireFewValues(std::string_view json);
-  static std::string RewriteJson(std::string_view json);  // without white space, as the game writes it
+  // Whether the text says what the game writes, white space and escapes aside. Only a text that the game did not
+  // write itself costs a second reading.
+  static bool IsWrittenAs(std::string_view json, std::string_view written);
 };
 
 }  // namespace mechanic
