@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -39,6 +40,8 @@
 #include "soak/soak.h"
 #include "support/process.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/ledger.h"
+#include "tools/playtest/report.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/world_report.h"
 
@@ -155,6 +158,18 @@ struct Holdings {
     return missing;
   }
 
+  // What this has of units and of what was built beyond what `before` had: units made twice, added up. Coins are not
+  // counted, as money can come by chance in the same frame.
+  int Surplus(const Holdings& before) const {
+    int extra = 0;
+    for (const auto& [thing, amount] : Had) {
+      if (thing == "coins") continue;
+      const auto found = before.Had.find(thing);
+      extra += std::max(0, amount - (found != before.Had.end() ? found->second : 0));
+    }
+    return extra;
+  }
+
   // The saved values, then each thing and its amount.
   std::string Line() const {
     std::string line = std::to_string(Saved);
@@ -199,12 +214,22 @@ class Life {
     if (LoggedErrorCount() > _errorsAtBirth) Complain("an error was logged");
     ecs::World* world = playtest::FindWorld();
     const bool isSettled = world != nullptr && IsSettled(*world);
-    if (isSettled) Note(Holdings::Now(*world));
+    if (isSettled) {
+      CheckLedger();
+      Note(Holdings::Now(*world));
+    }
     if (IdleGameSaveLoader::IsLoaded()) Note(Possessions::Now());
     if (Time().RealNow() < _deathTime || (isSettled && !IsTheMoment(*world))) return;
     std::ofstream(_events, std::ios::app) << fmt::format("kill {}\n", static_cast<int>(_deathMoment));
     std::this_thread::sleep_for(std::chrono::microseconds(_random.Range(0, 2000)));  // into the midst of a write
     raise(SIGKILL);
+  }
+
+  // No unit is made twice or lost within a life: the game's own ledger finds every counted unit with its holder.
+  static void CheckLedger() {
+    playtest::Json state;
+    playtest::ReportLedger(state);
+    if (!state["ledger"].empty()) Complain("the units and their counters disagree: " + state["ledger"].dump());
   }
 
   // The level stands and all that was saved is back in it.
@@ -235,8 +260,8 @@ class Life {
   }
 
   // Among the frames of the life before whose saved values are those that this one began with, one at least had no
-  // more than this one has now. Between levels no frame is noted: a start from such a save has at least the coins of
-  // the last frame noted, the one that won the round. The holdings are then begun anew.
+  // more than this one has now, nor fewer units. Between levels no frame is noted: a start from such a save has at
+  // least the coins of the last frame noted, the one that won the round. The holdings are then begun anew.
   void CheckInheritance(const Holdings& restored) const {
     std::istringstream lines(ReadFile(_holdings));
     std::optional<int> shortfall;
@@ -250,7 +275,7 @@ class Life {
       for (int amount = 0; words >> std::quoted(thing) >> amount;) before.Had[thing] = amount;
       last = before;
       if (before.Saved != restored.Saved) continue;
-      const int missing = restored.Shortfall(before);
+      const int missing = restored.Shortfall(before) + restored.Surplus(before);
       if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, line);
     }
     if (!shortfall && !last.Had.empty()) {
@@ -345,7 +370,9 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
   if (SoakSeed() % 2 == 0) std::filesystem::copy(FixtureDir("saved_game"), options.SaveDir);
 
   Random random(SoakSeed());
-  for (int life = 0; life < SoakAmount(8, 40); ++life) {
+  int backups = 0;  // kills after which a backup was there
+  const int lives = SoakAmount(8, 40);
+  for (int life = 0; life < lives; ++life) {
     options.Seed = random.Next();
     const pid_t child = fork();
     if (child == 0) {
@@ -357,9 +384,13 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "in life " << life << "\n" << ReadFile(diary);
-    // Whatever the kill cut short, the store and its backup are each whole and readable by the game.
-    for (const std::string_view name : {"preferences.json", "preferences.json.backup"}) {
-      const std::filesystem::path file = options.SaveDir / name;
+    // Whatever the kill cut short, the store and its backup are each whole and readable by the game, and once there
+    // is a store there is a backup beside it.
+    const std::filesystem::path store = options.SaveDir / "preferences.json";
+    const std::filesystem::path backup = options.SaveDir / "preferences.json.backup";
+    EXPECT_TRUE(!exists(store) || exists(backup)) << "in life " << life;
+    backups += exists(backup) ? 1 : 0;
+    for (const std::filesystem::path& file : {store, backup}) {
       if (exists(file)) {
         EXPECT_NO_THROW(IdleGameSaveLoader::Check(ParsePreferences(ReadFile(file)))) << file;
       }
@@ -368,6 +399,7 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
   const std::string lastLife = ReadFile(diary);
   EXPECT_THAT(lastLife, StartsWith("level"));
   fmt::print("The last life began with {}\n", lastLife.substr(0, lastLife.find('\n')));
+  fmt::print("A backup was there after {} of {} kills\n", backups, lives);
 
   std::map<std::string, int> events;
   std::istringstream lines(ReadFile(folder.Path() / "events"));

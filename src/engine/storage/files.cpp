@@ -161,13 +161,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   try {
     ClearTemporary(temporary);
     WriteAndSync(temporary, bytes);
-    if (!backup.empty()) KeepBackup(path, backup);
-    RenameOver(temporary, path);
-    // The first file is its own backup, so that from then on there are always two.
+    // The first file is its own backup, and takes that name before its own, so that from then on there are two.
     std::error_code unknown;
     const bool hasBackup =
         std::filesystem::symlink_status(backup, unknown).type() != std::filesystem::file_type::not_found;
-    if (!backup.empty() && !hasBackup) KeepBackup(path, backup);
+    const bool hasFile = std::filesystem::symlink_status(path, unknown).type() == std::filesystem::file_type::regular;
+    if (!backup.empty() && (hasFile || !hasBackup)) KeepBackup(hasFile ? path : temporary, backup);
+    RenameOver(temporary, path);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;
