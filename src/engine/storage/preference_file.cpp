@@ -38,6 +38,17 @@ std::string WriteValue(float value) {
 
 std::string WriteValue(const std::string& value) { return WriteJson(Node::Of(Node::Kind::String, value)); }
 
+std::string EntryText(const std::string& key, const PreferenceValue& value) {
+  return fmt::format("\n  {}: {}", WriteValue(key),
+                     std::visit([](const auto& held) { return WriteValue(held); }, value));
+}
+
+std::string StoreText(const PreferenceValues& values) {
+  std::string text = "{";
+  for (const auto& [key, value] : values) text += (text.size() > 1 ? "," : "") + EntryText(key, value);
+  return text + "\n}\n";
+}
+
 // Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
 // store takes up to some thirty times its size.
 constexpr size_t kMaxStoreSize = size_t{384} << 10;  // bytes
@@ -106,39 +117,30 @@ LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const Pre
 }
 
 size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot) {
-  const auto entryOf = [](const std::string& key, const PreferenceValue& value) {
-    return fmt::format("\n  {}: {}", WriteValue(key),
-                       std::visit([](const auto& held) { return WriteValue(held); }, value));
-  };
-  constexpr size_t kFrame = std::string_view("{\n}\n").size();
-  constexpr size_t kSeparator = std::string_view(",").size();
-  std::map<std::string_view, std::string, std::less<>> entries;
-  size_t size = kFrame;
-  for (const auto& [key, value] : snapshot.Values)
-    size += entries.emplace(key, entryOf(key, value)).first->second.size();
-  size += entries.empty() ? 0 : (entries.size() - 1) * kSeparator;
-
-  // What no one reads goes first, the largest first, so that as little as can be is left out.
-  std::vector<std::string_view> spare(snapshot.Spare.begin(), snapshot.Spare.end());
-  std::erase_if(spare, [&](std::string_view key) { return !entries.contains(key); });
-  std::ranges::sort(spare, std::greater{}, [&](std::string_view key) { return entries.at(key).size(); });
-  PreferenceValues written;
-  const PreferenceValues* values = &snapshot.Values;
-  for (auto key = spare.begin(); size > kMaxStoreSize && key != spare.end(); ++key) {
-    if (values != &written) written = snapshot.Values, values = &written;
-    size -= entries.at(*key).size() + kSeparator;
-    entries.erase(*key);
-    written.erase(written.find(*key));
+  std::string text = StoreText(snapshot.Values);
+  if (text.size() <= kMaxStoreSize) {
+    WriteFileAtomically(folder / kFileName, text, folder / kBackupName);
+    return 0;
   }
-  if (size > kMaxStoreSize) {
-    throw std::runtime_error(fmt::format("the store would take {} bytes, more than it may when it is read", size));
+  // What nothing reads goes first, the largest first, so that as little as can be is left out. Each entry but the
+  // first has a comma before it.
+  std::vector<std::pair<size_t, std::string_view>> spare;
+  for (const auto& [key, value] : snapshot.Values) {
+    if (!snapshot.Used.contains(key)) spare.emplace_back(EntryText(key, value).size() + 1, key);
   }
-
-  std::string text = "{";
-  text.reserve(size);
-  for (const auto& [key, entry] : entries) text += (text.size() > 1 ? "," : "") + entry;
-  WriteFileAtomically(folder / kFileName, text + "\n}\n", folder / kBackupName);
-  return snapshot.Values.size() - values->size();
+  std::ranges::sort(spare, std::greater{});
+  PreferenceValues written = snapshot.Values;
+  for (size_t size = text.size(), at = 0; size > kMaxStoreSize && at < spare.size(); ++at) {
+    size -= spare[at].first;
+    written.erase(written.find(spare[at].second));
+  }
+  text = StoreText(written);
+  if (text.size() > kMaxStoreSize) {
+    throw std::runtime_error(
+        fmt::format("the store would take {} bytes, more than it may when it is read", text.size()));
+  }
+  WriteFileAtomically(folder / kFileName, text, folder / kBackupName);
+  return snapshot.Values.size() - written.size();
 }
 
 }  // namespace engine

@@ -37,9 +37,9 @@ const T* FindStored(const PreferenceValues& values, std::string_view key) {
 // What a write is to put on disk.
 struct PreferenceSnapshot {
   PreferenceValues Values;
-  // Keys that nothing has read or written in this run. Only they are left out, the largest first, of a store that
-  // would otherwise be too large to be read again.
-  std::set<std::string, std::less<>> Spare;
+  // Keys that have been read or written in this run. Only the others are left out, the largest first, of a store
+  // that would otherwise be too large to be read again.
+  std::set<std::string, std::less<>> Used;
 };
 
 struct LoadedPreferences {

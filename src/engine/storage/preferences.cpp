@@ -36,13 +36,12 @@ PreferenceStore::PreferenceStore(SaveFolder& folder, const PreferenceCheck& chec
   LoadedPreferences loaded = LoadPreferences(folder.Path(), check);
   _values = std::move(loaded.Values);
   _isWritable = loaded.IsWritable;
-  for (const auto& [key, value] : _values) _spare.insert(_spare.end(), key);
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
-  if (const auto spare = _spare.find(key); spare != _spare.end()) _spare.erase(spare);
+  if (!_used.contains(key)) _used.emplace(key);
   const auto entry = _values.find(key);
   return entry == _values.end() ? nullptr : &entry->second;
 }
@@ -80,7 +79,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
-  if (const auto spare = _spare.find(key); spare != _spare.end()) _spare.erase(spare);
+  if (!_used.contains(key)) _used.emplace(key);
   const auto entry = _values.find(key);
   if (entry != _values.end() && entry->second == value) return;
   _values.insert_or_assign(std::string(key), std::move(value));
@@ -99,7 +98,7 @@ void PreferenceStore::EndFrame() {
     return _folder.ReportWriteFailure(error.what());
   }
   _hasUnsavedChanges = false;
-  _writer->Submit({_values, _spare});
+  _writer->Submit({_values, _used});
 }
 
 void PreferenceStore::FlushAndWait() {

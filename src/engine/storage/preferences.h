@@ -49,7 +49,7 @@ class PreferenceStore {
   SaveFolder& _folder;
   PreferenceCheck _check;  // of each store before it is written, as of the file that was loaded
   PreferenceValues _values;
-  mutable std::set<std::string, std::less<>> _spare;  // loaded keys that nothing has read or written since
+  mutable std::set<std::string, std::less<>> _used;  // keys read or written in this run
   std::unique_ptr<PreferenceWriter> _writer;
   bool _isWritable = true;  // false while a file of the folder that could not be read would be replaced
   bool _isFlushRequested = false;

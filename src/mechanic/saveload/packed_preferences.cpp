@@ -95,6 +95,16 @@ std::optional<int> BoolCount(std::string_view key, const Bytes& bytes, Reading r
   return count;
 }
 
+// Two records say the same if they hold the same values, whatever the order of the members of each map.
+bool SaysTheSame(const engine::Node& first, const engine::Node& second) {
+  if (first.Type != second.Type || first.Text != second.Text || first.Items.size() != second.Items.size()) return false;
+  for (size_t at = 0; at < first.Items.size(); ++at) {
+    const engine::Node* match = first.IsMap() ? second.Find(first.Items[at].Key) : &second.Items[at];
+    if (match == nullptr || !SaysTheSame(first.Items[at], *match)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PackedPreferences::SetIntArray(std::string_view key, const std::vector<int>& values) {
@@ -157,7 +167,7 @@ std::string_view DataExtensions::TextOf(std::string_view key, const engine::Pref
 }
 
 bool DataExtensions::IsWrittenAs(std::string_view json, std::string_view written) {
-  return json == written || engine::WriteJson(engine::ParseJson(json)) == written;
+  return json == written || SaysTheSame(engine::ParseJson(json), engine::ParseJson(written));
 }
 
 void DataExtensions::RequireFewValues(std::string_view json) {

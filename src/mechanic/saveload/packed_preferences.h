@@ -73,8 +73,8 @@ struct DataExtensions {
 
  private:
   static void RequireFewValues(std::string_view json);
-  // Whether the text says what the game writes, white space and escapes aside. Only a text that the game did not
-  // write itself costs a second reading.
+  // Whether the text says what the game writes, white space, escapes and the order of members aside. Only a text
+  // that the game did not write itself costs a second reading.
   static bool IsWrittenAs(std::string_view json, std::string_view written);
 };
 

@@ -74,6 +74,9 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDef
   save[prefix + "current_upgrade_levels"] = R"({"items":[{"key":0,"value":2}]})";
   EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(save));
   EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check({})) << "no save at all is a first launch";
+  engine::PreferenceValues reordered = save;
+  reordered[prefix + "current_upgrade_levels"] = R"({ "items": [{"value": 2, "key": 0}] })";
+  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(reordered)) << "the same record, written otherwise";
 
   const std::pair<const char*, engine::PreferenceValue> damages[] = {
       {"unlockables_remaining_costs", "AQ=A"},                             // not Base64
