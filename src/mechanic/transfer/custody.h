@@ -4,7 +4,7 @@
 //
 // Each mover says in one call what happens to a unit: a transfer sends it, a pick-up hands it over, a spawn books a new
 // one, a machine withdraws its input, promises its product and ends what it used up. Amounts that no unit stands for
-// have calls of their own. Custody uses the stacks, piles and inventories below it, and nothing of the systems above.
+// have calls of their own. Custody uses the inventories, stacks and piles below it, and nothing of the systems above.
 #pragma once
 
 #include "ecs/ecs.h"
