@@ -6,7 +6,6 @@
 #include "mechanic/resources/inventory.h"
 #include "mechanic/resources/stack.h"
 #include "mechanic/transfer/flight.h"
-#include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/npc_records.h"
 
@@ -64,19 +63,17 @@ void PutResourceToBuildingSite::Deliver(ecs::Entity interactor, ecs::Entity site
 
 ecs::Entity PutResourceToBuildingSite::TakeResourceFromInteractorInventory(ecs::Entity interactor,
                                                                            int resourceTypeId) const {
+  if (const ecs::Entity unit = mechanic::TakeUnit(interactor, resourceTypeId); unit.IsAlive()) return unit;
+
+  // A counter may stand for more than its units, but a unit that is still on its way is not given twice.
   const mechanic::InventoryComponent& inventory = mechanic::InventoryOf(interactor);
-  ecs::Entity unit = mechanic::WithdrawUnit(interactor, resourceTypeId);
-  if (!unit.IsAlive()) {
-    // A counter may stand for more than its units, but a unit that is still on its way is not given twice.
-    const int unitless =
-        inventory.ResourceAmountOfType(resourceTypeId) - mechanic::AmountHeld(_held, interactor, resourceTypeId);
-    if (unitless < inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit) return {};
-    unit = _factory->SpawnResourceUnit(resourceTypeId, inventory.Owner().Position(), *inventory.resourcesConfig,
-                                       engine::kIdentity);
-    if (!unit.Has<mechanic::ResourceUnit>()) return {};
-    unit.Set(mechanic::BelongsTo{interactor});
-  }
-  mechanic::ReleaseUnit(unit);
+  const int unitless =
+      inventory.ResourceAmountOfType(resourceTypeId) - mechanic::AmountHeld(_held, interactor, resourceTypeId);
+  if (unitless < inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit) return {};
+  const ecs::Entity unit = _factory->SpawnResourceUnit(resourceTypeId, inventory.Owner().Position(),
+                                                       *inventory.resourcesConfig, engine::kIdentity);
+  if (!unit.Has<mechanic::ResourceUnit>()) return {};
+  mechanic::AddUnitless(interactor, resourceTypeId, -unit.Get<mechanic::ResourceUnit>().ResourceAmount);
   return unit;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/physics.h"
 #include "frame/level_entities.h"
+#include "mechanic/resources/stack.h"
 #include "mechanic/transfer/transfer.h"
 
 namespace game {

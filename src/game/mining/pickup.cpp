@@ -2,9 +2,7 @@
 
 #include "game/mining/drops.h"
 #include "game/states/ids.h"
-#include "mechanic/resources/snapping.h"
 #include "mechanic/transfer/custody.h"
-#include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/timers.h"
 
 namespace game {
@@ -54,18 +52,11 @@ void GatherFirstResourceFromGroundDelayProcessing::Process(ecs::Entity miner, co
 
 void CollectResourceFromGround::Process(ecs::Entity miner, const MinerStats& stats, ecs::Entity unit) {
   if (unit.IsNull() || miner.Has<mechanic::IsRestingTag>()) return;
-  DestroyResourceGroundStorage(unit);
-  mechanic::BookUnit(unit, miner);
-  mechanic::TransferResource::StartResourceFlyingToStorage(/*source=*/{}, miner, unit);
+  // The unit leaves the storage that held it on the ground first, or it would end with it.
+  const ecs::Entity ground = mechanic::HolderOf(unit);
+  mechanic::HandOverUnit(*_wallets, unit, miner);
+  ground.Destroy();
   miner.Set(CollectionCooldown{CooldownOf(miner, stats)});
-}
-
-// The unit leaves its stack and its parent first, or it would end with them.
-void CollectResourceFromGround::DestroyResourceGroundStorage(ecs::Entity unit) {
-  const ecs::Entity storage = unit.Get<mechanic::BelongsTo>().Entity;
-  mechanic::ReleaseUnit(unit);
-  mechanic::Unseat(unit);
-  storage.Destroy();
 }
 
 float CollectResourceFromGround::CooldownOf(ecs::Entity miner, const MinerStats& stats) const {

@@ -9,6 +9,7 @@
 #include "mechanic/resources/unit.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/npc_records.h"
+#include "shell/currency/wallets.h"
 #include "shell/states/game_state.h"
 
 namespace game {
@@ -63,10 +64,10 @@ class CollectResourceFromGround final : public GroundUnitsSystem {
  private:
   void Process(ecs::Entity miner, const MinerStats& stats, ecs::Entity unit) override;
 
-  static void DestroyResourceGroundStorage(ecs::Entity unit);
   float CooldownOf(ecs::Entity miner, const MinerStats& stats) const;
 
   engine::Ref<mechanic::UpgradesConfig> _upgradesConfig;
+  ecs::Service<shell::WalletsFacade> _wallets{this};
 };
 
 }  // namespace game

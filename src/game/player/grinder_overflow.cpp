@@ -1,11 +1,8 @@
 #include "game/player/grinder_overflow.h"
 
+#include "mechanic/transfer/custody.h"
+
 namespace game {
-namespace {
-
-constexpr int kMoney = mechanic::ResourcesConfig::MoneyResourceTypeId;
-
-}  // namespace
 
 void TakeOverflowMoneyFromGrinderStorage::Run() {
   if (_gameplay.IsEmpty()) return;
@@ -17,12 +14,11 @@ void TakeOverflowMoneyFromGrinderStorage::Run() {
 }
 
 void TakeOverflowMoneyFromGrinderStorage::CollectOverflowMoney(ecs::Entity storage) const {
-  mechanic::InventoryComponent& inventory = mechanic::InventoryOf(storage);
-  const int shown = MoneyComingTo(storage) + mechanic::FindStack(storage)->ResourceAmountOfType(kMoney);
-  const int surplus = inventory.ResourceAmountOfType(kMoney) - shown;
+  const mechanic::InventoryComponent& inventory = mechanic::InventoryOf(storage);
+  const int shown = MoneyComingTo(storage) + mechanic::FindStack(storage)->ResourceAmountOfType(mechanic::kMoney);
+  const int surplus = inventory.ResourceAmountOfType(mechanic::kMoney) - shown;
   if (surplus <= 0) return;
-  inventory.AddResource(kMoney, -surplus);
-  _wallets->Player().Add(surplus);
+  mechanic::PayUnitlessMoney(storage, surplus, _wallets->Player());
 }
 
 // In the air, or counted and yet to appear.
@@ -32,7 +28,7 @@ int TakeOverflowMoneyFromGrinderStorage::MoneyComingTo(ecs::Entity storage) cons
     if (unit.IsMoney && flight.ReceiverEntity == storage) amount += unit.ResourceAmount;
   }
   const int amountInOneUnit =
-      mechanic::InventoryOf(storage).resourcesConfig->GetResourceParameters(kMoney).resourceAmountInOneUnit;
+      mechanic::InventoryOf(storage).resourcesConfig->GetResourceParameters(mechanic::kMoney).resourceAmountInOneUnit;
   for (auto [entity, request] : _spawning) {
     if (request.IsCounted && request.TargetEntity == storage) amount += amountInOneUnit;
   }

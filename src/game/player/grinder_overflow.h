@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/transform/grinder.h"
+#include "mechanic/resources/stack.h"
 #include "mechanic/transfer/flight.h"
 #include "mechanic/transfer/transfer.h"
 #include "shell/currency/wallets.h"

@@ -68,13 +68,9 @@ void OnRoundCompletedEnter::WipeInventory(ecs::Entity holder) {
     if (owner.Entity != holder) continue;
     const auto* heading = unit.Find<mechanic::ResourceTargetReceiver>();
     if (heading != nullptr && heading->ReceiverEntity.Has<mechanic::GarbageCollectorTag>()) continue;
-    mechanic::ReleaseUnit(unit);
-    unit.Destroy();
+    mechanic::DestroyUnit(unit);
   }
-  mechanic::InventoryComponent& inventory = mechanic::InventoryOf(holder);
-  for (const int type : inventory.resourceTypeIdsOfWhatInventoryCanStore) {
-    inventory.AddResource(type, -inventory.ResourceAmountOfType(type));
-  }
+  mechanic::EmptyCounters(holder);
 }
 
 }  // namespace game

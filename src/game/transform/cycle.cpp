@@ -102,8 +102,7 @@ void ResourceTransform::Run() {
     }
     const engine::Vec3 position = frame::PositionOf(cycle.ResourceEntity);
     const engine::Quat rotation = frame::ObjectOf(cycle.ResourceEntity).Rotation();
-    mechanic::ReleaseUnit(cycle.ResourceEntity);
-    cycle.ResourceEntity.Destroy();
+    mechanic::DestroyUnit(cycle.ResourceEntity);
 
     // From here on the product is the output's, with a cell to aim for, and joins its stack as it comes out.
     cycle.ResourceEntity = _factory->SpawnResourceUnit(cycle.OutputResourceTypeId, position, *_config, rotation);
@@ -133,15 +132,14 @@ void FinishTransformedResourceOutput::Run() {
     const ecs::Entity output = cycle.OutputStorageEntity;
     const ecs::Entity product = cycle.ResourceEntity;
     if (!output.IsAlive() || !product.IsAlive()) {
-      if (product.IsAlive()) mechanic::ReleaseUnit(product);
-      product.Destroy();
+      mechanic::DestroyUnit(product);
       EndCycle(transformer);
       continue;
     }
 
     const auto& unit = product.Get<mechanic::ResourceUnit>();
     output.Get<mechanic::FinishedResourceCollectionSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
-    mechanic::BookUnit(product, output, /*isCounted=*/true);  // it was counted there at the swap
+    mechanic::StackPromisedUnit(product, output);
     product.Set(mechanic::SnapSignal{cycle.CurrentResourceAnimationTarget});
 
     for (SpecialAnimation& special : *cycle.SpecialAnimations) special.IsTriggered = false;

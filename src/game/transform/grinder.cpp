@@ -6,7 +6,7 @@
 #include "engine/content/check.h"
 #include "engine/core/find.h"
 #include "frame/particles.h"
-#include "mechanic/transfer/custody.h"
+#include "mechanic/transfer/transfer.h"
 
 namespace game {
 namespace {

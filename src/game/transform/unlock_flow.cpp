@@ -80,18 +80,6 @@ bool CheckUnlockInteractionConditions::NeedsMore(ecs::Entity zone) const {
   return inFlight < locked->Progress->GetRemainingCost();
 }
 
-namespace {
-
-int AmountOf(int resourceTypeId, const mechanic::ResourceChanges& changes) {
-  int amount = 0;
-  for (size_t i = 0; i < changes.ResourceTypeIds.size(); ++i) {
-    if (changes.ResourceTypeIds[i] == resourceTypeId) amount += changes.ResourceAmounts[i];
-  }
-  return amount;
-}
-
-}  // namespace
-
 // A payment counts for the save from the moment it leaves the wallet, and for the zone once it lands.
 void UnlockableCollectedResource::Run() {
   const auto askedType = [this](const mechanic::UnlockProgressComponent& progress) {
@@ -100,7 +88,7 @@ void UnlockableCollectedResource::Run() {
                : std::nullopt;
   };
   for (auto [zone, locked, booked] : _booked) {
-    if (const auto type = askedType(*locked.Progress)) locked.Progress->AddIncomingResource(AmountOf(*type, booked));
+    if (const auto type = askedType(*locked.Progress)) locked.Progress->AddIncomingResource(booked.AmountOf(*type));
   }
   for (auto [zone, locked, landed] : _paid) {
     const auto type = askedType(*locked.Progress);

@@ -136,6 +136,14 @@ void InventoryComponent::LoadResources() {
   _entity.Get<InventoryUpdateSignal>();
 }
 
+int ResourceChanges::AmountOf(int resourceTypeId) const {
+  int amount = 0;
+  for (size_t i = 0; i < ResourceTypeIds.size(); ++i) {
+    if (ResourceTypeIds[i] == resourceTypeId) amount += ResourceAmounts[i];
+  }
+  return amount;
+}
+
 InventoryComponent* FindInventory(ecs::Entity holder) {
   const auto* inventory = holder.Find<ResourceInventory>();
   return inventory != nullptr ? inventory->InventoryComponent.Get() : nullptr;

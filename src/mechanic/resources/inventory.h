@@ -93,6 +93,9 @@ struct ResourceChanges {
     ResourceTypeIds.push_back(resourceTypeId);
     ResourceAmounts.push_back(amount);
   }
+
+  // The sum of the type's amounts.
+  int AmountOf(int resourceTypeId) const;
 };
 
 struct CollectedResourceSignal : ResourceChanges {};  // counted, though the units may still be on their way

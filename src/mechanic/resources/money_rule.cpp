@@ -9,8 +9,6 @@
 namespace mechanic {
 namespace {
 
-constexpr int kMoney = ResourcesConfig::MoneyResourceTypeId;
-
 void CheckCatalogue(engine::ContentCheck& check, const ResourcesConfig& catalogue) {
   ExpectWholeMoneyUnits(check, catalogue, catalogue.firstLaunchPlayerMoney, "`firstLaunchPlayerMoney`");
   for (const ResourceParameters& resource : catalogue.resourceParameters) {

@@ -127,4 +127,6 @@ class ResourcesConfig final : public engine::Asset {
   const ResourceParameters* FindResource(int resourceTypeId) const;
 };
 
+inline constexpr int kMoney = ResourcesConfig::MoneyResourceTypeId;
+
 }  // namespace mechanic

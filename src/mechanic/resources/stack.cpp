@@ -12,7 +12,6 @@ void StackResourceStorage::Describe(engine::Fields& fields) { fields("MaxStorage
 void StackResourceStorage::EntityInit(ecs::Entity entity, ecs::World& /*world*/, bool /*parentOnScene*/) {
   InventorySettingsSetter::FillIfUnset(MaxStorageCapacity, Owner());
   entity.Set(ResourceStorage{*this});
-  _entity = entity;
 }
 
 // Units end with their holder, those on their way to it too.
@@ -24,7 +23,6 @@ void StackResourceStorage::PutResource(const ResourceUnit& resourceUnit, ecs::En
   if (HasResourceGuid(resourceUnit.ResourceGUID)) return;
   _resourceStorageOrderStack.push_back(
       {resourceUnit.ResourceTypeId, resourceUnit.ResourceGUID, resourceUnit.ResourceAmount, resourceEntity});
-  resourceEntity.Set(BelongsTo{_entity});
 }
 
 ecs::Entity StackResourceStorage::TakeResourceOfType(int resourceTypeId) {
@@ -35,7 +33,6 @@ ecs::Entity StackResourceStorage::TakeResourceOfType(int resourceTypeId) {
   if (newest == stack.rend()) return {};
   const ecs::Entity taken = newest->resourceEntity;
   stack.erase(std::next(newest).base());
-  taken.Remove<BelongsTo>();
   return taken;
 }
 
@@ -43,9 +40,7 @@ bool StackResourceStorage::RemoveResource(int resourceGuid) {
   const auto listed = std::find_if(_resourceStorageOrderStack.begin(), _resourceStorageOrderStack.end(),
                                    [&](const ResourceInInventory& unit) { return unit.resourceGuid == resourceGuid; });
   if (listed == _resourceStorageOrderStack.end()) return false;
-  const ecs::Entity removed = listed->resourceEntity;
   _resourceStorageOrderStack.erase(listed);
-  removed.Remove<BelongsTo>();
   return true;
 }
 

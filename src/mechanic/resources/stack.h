@@ -1,4 +1,5 @@
-// The physical units that a holder has, in the order in which they were put.
+// The physical units that a holder has, in the order in which they were put. Only the list: custody keeps it in step
+// with the counters and with whose each unit is.
 #pragma once
 
 #include <optional>
@@ -61,7 +62,6 @@ class StackResourceStorage final : public IResourceStorage {
   void OnDestroy() override;
 
   std::vector<ResourceInInventory> _resourceStorageOrderStack;
-  ecs::Entity _entity;
 };
 
 // Null if the entity has no stack.

@@ -17,6 +17,13 @@ struct SpawnersCanPutTag {};
 struct GarbageCollectorTag {};      // what lands here is destroyed
 struct HasInfiniteResourcesTag {};  // gives new units when its stack has none
 
+// How a holder takes and gives units.
+struct ResourceTakingParameters {
+  bool IfClientTakeAllInOneInteraction = false;
+  bool TakeResourcesWithoutAnimation = false;  // units reach this holder without a flight
+  bool PutResourcesWithoutAnimation = false;   // units leave it without one
+};
+
 class ClientsCanPutTagComponent final : public frame::TagComponent<ClientCanPutTag> {};
 class ClientsCanTakeTagComponent final : public frame::TagComponent<ClientsCanTakeTag> {};
 class EmployeesCanPutTagComponent final : public frame::TagComponent<EmployeesCanPutTag> {};

@@ -15,9 +15,16 @@ struct ResourceUnit {
   engine::Ref<engine::SceneObject> Transform;
 };
 
-// The holder whose stack lists the unit.
+// The unit's holder: it counts the unit, whether the unit lies in its stack, is in the air or goes through a machine.
+// Only custody sets and removes it.
 struct BelongsTo {
   ecs::Entity Entity;
+};
+
+// The unit has been booked to the target and must be sent.
+struct StartResourceFlightToStorageTag {
+  ecs::Entity TargetEntity;
+  bool SendWithoutAnimation = false;
 };
 
 // The unit is in the air. Its stack already lists it, but neither counts it nor gives it away.

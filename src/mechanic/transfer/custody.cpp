@@ -1,15 +1,13 @@
 #include "mechanic/transfer/custody.h"
 
-#include <utility>
+#include <algorithm>
 
-#include "frame/scene_containers.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/resources/piles.h"
-#include "mechanic/resources/stack.h"
+#include "mechanic/resources/stacking.h"
 #include "mechanic/resources/storage_roles.h"
-#include "mechanic/transfer/transfer.h"
+#include "mechanic/zones/conditions.h"
 #include "mechanic/zones/interactors.h"
-#include "shell/currency/wallets.h"
 
 namespace mechanic {
 namespace {
@@ -18,72 +16,57 @@ bool IsForThePlayersWallet(ecs::Entity holder, const ResourceUnit& unit) {
   return unit.IsMoney && holder.Has<PlayerInteractorTag>();
 }
 
-void Unlist(ecs::Entity holder, const ResourceUnit& unit) {
-  if (IResourceStorage* stack = FindStack(holder)) stack->RemoveResource(unit.ResourceGUID);
-  if (IResourceStorageVisualization* piles = FindPiles(holder)) piles->DeallocateStorageCell(unit.ResourceGUID);
+// A unit reaches a holder that takes units so, or leaves one that gives them so, without a flight.
+bool SendsWithoutFlight(ecs::Entity source, ecs::Entity target) {
+  const auto* taking = target.Find<ResourceTakingParameters>();
+  const auto* putting = source.Find<ResourceTakingParameters>();
+  return (taking != nullptr && taking->TakeResourcesWithoutAnimation) ||
+         (putting != nullptr && putting->PutResourcesWithoutAnimation);
 }
 
-}  // namespace
-
-ecs::Entity WithdrawUnit(ecs::Entity holder, int resourceTypeId) {
-  IResourceStorage* stack = FindStack(holder);
-  if (stack == nullptr) return {};
-  ResourceUnit unit;
-  const ecs::Entity unitEntity = TransferResource::TakeResourceFromStorage(*stack, holder, resourceTypeId, unit);
-  if (unitEntity.IsAlive()) unitEntity.Set(BelongsTo{holder});
-  return unitEntity;
+void SetOff(ecs::Entity unitEntity, ecs::Entity target, bool withoutFlight) {
+  unitEntity.Set(StartResourceFlightToStorageTag{target, withoutFlight});
 }
 
-void ReleaseUnit(ecs::Entity unitEntity) {
-  const ecs::Entity holder = HolderOf(unitEntity);
-  if (holder.IsNull()) {
-    if (unitEntity.IsAlive()) unitEntity.Remove<BelongsTo>();
-    return;
-  }
-  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
-  Unlist(holder, unit);
-  unitEntity.Remove<BelongsTo>();
-  if (InventoryComponent* inventory = FindInventory(holder)) {
-    inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
-  }
-}
-
-void BookUnit(ecs::Entity unitEntity, ecs::Entity holder, bool isCounted) {
+// Into the holder's counter, unless `isCounted` says that the counter includes it already, and onto its stack and pile
+// when they have room. Money for the player is the wallet's once it is on its way, and anything for a garbage
+// collector stays its giver's until it lands there.
+void Book(shell::WalletsFacade& wallets, ecs::Entity unitEntity, ecs::Entity holder, bool isCounted) {
   InventoryComponent* inventory = FindInventory(holder);
   if (inventory == nullptr) return;
   const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
   if (IsForThePlayersWallet(holder, unit)) {
-    frame::AppContainer::Instance()->Component<shell::WalletsFacade>()->Player().Expect(unit.ResourceAmount);
+    wallets.Player().Expect(unit.ResourceAmount);
     return;
   }
   if (holder.Has<GarbageCollectorTag>()) return;
   if (!isCounted) inventory->AddResource(unit.ResourceTypeId, unit.ResourceAmount);
-  IResourceStorage* stack = FindStack(holder);
-  if (stack != nullptr) TransferResource::PutResourceToTargetStorage(*stack, holder, unit, unitEntity);
+  if (PutResourceToTargetStorage(holder, unit, unitEntity)) unitEntity.Set(BelongsTo{holder});
 }
 
-void PromiseUnit(ecs::Entity unitEntity, ecs::Entity holder) {
-  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
-  InventoryOf(holder).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
-  unitEntity.Set(BelongsTo{holder});
-  if (IResourceStorageVisualization* piles = FindPiles(holder)) piles->AllocateStorageCell(unit);
-}
-
-void OrderUnit(ecs::World& world, int resourceTypeId, engine::Ref<engine::SceneObject> spawnPosition,
-               ecs::Entity holder) {
-  InventoryComponent& inventory = InventoryOf(holder);
-  inventory.AddResource(resourceTypeId,
-                        inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit);
-  world.NewEntity(SpawnResource{.ResourceTypeId = resourceTypeId,
-                                .SpawnPosition = std::move(spawnPosition),
-                                .TargetEntity = holder,
-                                .IsCounted = true});
-}
-
-void HandOverUnit(ecs::Entity unitEntity, ecs::Entity target) {
+void HandOver(shell::WalletsFacade& wallets, ecs::Entity unitEntity, ecs::Entity target) {
   // A unit for a garbage collector is its giver's until it is destroyed there, and so it is saved with the giver.
   if (!target.Has<GarbageCollectorTag>()) ReleaseUnit(unitEntity);
-  BookUnit(unitEntity, target);
+  Book(wallets, unitEntity, target, /*isCounted=*/false);
+}
+
+// A wallet that holds less than a unit's worth pays what it has, and the unit is worth that much.
+void Charge(shell::WalletsFacade& wallets, ecs::Entity payer, ResourceUnit& unit) {
+  InventoryComponent* inventory = FindInventory(payer);
+  if (inventory == nullptr) return;
+  if (inventory->Has(unit.ResourceTypeId, 1)) {
+    inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
+  } else if (CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(payer, wallets)) {
+    unit.ResourceAmount = std::min(unit.ResourceAmount, wallets.Player().Amount());
+    wallets.Player().Add(-unit.ResourceAmount);
+    payer.Get<LostResourceSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
+  }
+}
+
+}  // namespace
+
+bool DoNotPutInInventory(ecs::Entity target, const ResourceUnit& unit) {
+  return IsForThePlayersWallet(target, unit) || target.Has<GarbageCollectorTag>();
 }
 
 ecs::Entity HolderOf(ecs::Entity unitEntity) {
@@ -97,6 +80,93 @@ int AmountHeld(const HeldUnits& units, ecs::Entity holder, int resourceTypeId) {
     if (owner.Entity == holder && unit.ResourceTypeId == resourceTypeId) amount += unit.ResourceAmount;
   }
   return amount;
+}
+
+ecs::Entity SendUnit(shell::WalletsFacade& wallets, ecs::Entity holder, ecs::Entity target, int resourceTypeId) {
+  const ecs::Entity unitEntity = WithdrawUnit(holder, resourceTypeId);
+  if (unitEntity.IsNull()) return {};
+  SetOff(unitEntity, target, SendsWithoutFlight(holder, target));
+  HandOver(wallets, unitEntity, target);
+  return unitEntity;
+}
+
+void HandOverUnit(shell::WalletsFacade& wallets, ecs::Entity unitEntity, ecs::Entity target) {
+  const ecs::Entity giver = HolderOf(unitEntity);
+  HandOver(wallets, unitEntity, target);
+  SetOff(unitEntity, target, SendsWithoutFlight(giver, target));
+}
+
+void BookNewUnit(shell::WalletsFacade& wallets, ecs::Entity unitEntity, const NewUnitBooking& booking) {
+  SetOff(unitEntity, booking.Target, booking.WithoutFlight);
+  if (FindInventory(booking.Target) == nullptr) return;
+  Charge(wallets, booking.Payer, unitEntity.Get<ResourceUnit>());
+  Book(wallets, unitEntity, booking.Target, booking.IsCounted);
+}
+
+ecs::Entity WithdrawUnit(ecs::Entity holder, int resourceTypeId) {
+  return TakeResourceFromStorage(holder, resourceTypeId);
+}
+
+ecs::Entity TakeUnit(ecs::Entity holder, int resourceTypeId) {
+  const ecs::Entity unitEntity = WithdrawUnit(holder, resourceTypeId);
+  if (unitEntity.IsAlive()) ReleaseUnit(unitEntity);
+  return unitEntity;
+}
+
+void ReleaseUnit(ecs::Entity unitEntity) {
+  const ecs::Entity holder = HolderOf(unitEntity);
+  if (holder.IsNull()) {
+    if (unitEntity.IsAlive()) unitEntity.Remove<BelongsTo>();
+    return;
+  }
+  const ResourceUnit unit = unitEntity.Get<ResourceUnit>();
+  RemoveResourceFromStorage(holder, unit, unitEntity);
+  unitEntity.Remove<BelongsTo>();
+  if (InventoryComponent* inventory = FindInventory(holder)) {
+    inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
+  }
+}
+
+void DestroyUnit(ecs::Entity unitEntity) {
+  ReleaseUnit(unitEntity);
+  unitEntity.Destroy();
+}
+
+void PromiseUnit(ecs::Entity unitEntity, ecs::Entity holder) {
+  const ResourceUnit& unit = unitEntity.Get<ResourceUnit>();
+  InventoryOf(holder).AddResource(unit.ResourceTypeId, unit.ResourceAmount);
+  unitEntity.Set(BelongsTo{holder});
+  if (IResourceStorageVisualization* piles = FindPiles(holder)) piles->AllocateStorageCell(unit);
+}
+
+// The unit is the holder's since its promise, and keeps its cell there even when the stack has no room for it.
+void StackPromisedUnit(ecs::Entity unitEntity, ecs::Entity holder) {
+  if (FindInventory(holder) == nullptr) return;
+  if (PutResourceToTargetStorage(holder, unitEntity.Get<ResourceUnit>(), unitEntity)) {
+    unitEntity.Set(BelongsTo{holder});
+  }
+}
+
+void CountUnitToCome(ecs::Entity holder, int resourceTypeId) {
+  InventoryComponent& inventory = InventoryOf(holder);
+  AddUnitless(holder, resourceTypeId,
+              inventory.resourcesConfig->GetResourceParameters(resourceTypeId).resourceAmountInOneUnit);
+}
+
+void AddUnitless(ecs::Entity holder, int resourceTypeId, int amount) {
+  InventoryOf(holder).AddResource(resourceTypeId, amount);
+}
+
+void PayUnitlessMoney(ecs::Entity holder, int amount, shell::Wallet& wallet) {
+  AddUnitless(holder, ResourcesConfig::MoneyResourceTypeId, -amount);
+  wallet.Add(amount);
+}
+
+void EmptyCounters(ecs::Entity holder) {
+  InventoryComponent& inventory = InventoryOf(holder);
+  for (const int type : inventory.resourceTypeIdsOfWhatInventoryCanStore) {
+    inventory.AddResource(type, -inventory.ResourceAmountOfType(type));
+  }
 }
 
 }  // namespace mechanic

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "mechanic/resources/debug_printer.h"
+#include "mechanic/resources/inventory.h"
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
+#include "mechanic/resources/stack.h"
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/transfer/custody.h"
-#include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/interactors.h"
 
 namespace mechanic {
@@ -16,7 +17,7 @@ namespace {
 using Printer = ArcadeIdleMechanicDebugPrinter;
 
 engine::Ref<engine::SceneObject> DestinationOn(ecs::Entity target, const ResourceUnit& unit) {
-  if (!SpawnResourceAndSendToDestination::DoNotPutInInventory(target, unit)) {
+  if (!DoNotPutInInventory(target, unit)) {
     if (const engine::Ref<engine::SceneObject> cell = FindCell(target, unit)) return cell;
   }
   if (const InventoryComponent* inventory = FindInventory(target)) return inventory->Owner();

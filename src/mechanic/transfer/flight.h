@@ -9,12 +9,6 @@
 
 namespace mechanic {
 
-// The unit has been booked to the target and must be sent.
-struct StartResourceFlightToStorageTag {
-  ecs::Entity TargetEntity;
-  bool SendWithoutAnimation = false;
-};
-
 // The unit is on its way to this receiver.
 struct ResourceTargetReceiver {
   ecs::Entity ReceiverEntity;

@@ -8,8 +8,6 @@
 namespace mechanic {
 namespace {
 
-constexpr int kMoney = ResourcesConfig::MoneyResourceTypeId;
-
 // Calls `act(activator, storage)` for each activator that has the role and an inventory.
 template <class Role>
 void ForEachActivation(const ecs::FilterBase& storages, const auto& act) {

@@ -1,6 +1,7 @@
 #include "mechanic/transfer/sources.h"
 
 #include "engine/content/check.h"
+#include "mechanic/resources/unit.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/zones/interactors.h"
 

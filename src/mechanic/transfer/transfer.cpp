@@ -1,14 +1,12 @@
 #include "mechanic/transfer/transfer.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "frame/level_entities.h"
 #include "mechanic/resources/debug_printer.h"
-#include "mechanic/resources/piles.h"
-#include "mechanic/resources/snapping.h"
+#include "mechanic/resources/stack.h"
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/transfer/custody.h"
-#include "mechanic/transfer/flight.h"
 #include "mechanic/zones/conditions.h"
 #include "mechanic/zones/interactors.h"
 
@@ -51,45 +49,15 @@ void TransferResource::Serve(const ResourceTransferData& request) const {
 
 void TransferResource::MoveStackUnit(const ResourceTransferData& request) const {
   const auto& [source, target, type] = request;
-  const ecs::Entity unitEntity = WithdrawUnit(source, type);
+  const ecs::Entity unitEntity = SendUnit(*_wallets, source, target, type);
   if (unitEntity.IsNull()) return;
-  const ResourceUnit unit = unitEntity.Get<ResourceUnit>();
+  const int amount = unitEntity.Get<ResourceUnit>().ResourceAmount;
   const InventoryComponent& from = InventoryOf(source);
   const InventoryComponent& to = InventoryOf(target);
-
-  StartResourceFlyingToStorage(source, target, unitEntity);
-  HandOverUnit(unitEntity, target);
-
-  Printer::PrintLostResource(type, unit.ResourceAmount, from, *_config);
+  Printer::PrintLostResource(type, amount, from, *_config);
   Printer::PrintInventory(from, *_config, source);
-  Printer::PrintReceivedResource(type, unit.ResourceAmount, to, *_config);
+  Printer::PrintReceivedResource(type, amount, to, *_config);
   Printer::PrintInventory(to, *_config, target);
-}
-
-ecs::Entity TransferResource::TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source, int resourceTypeId,
-                                                      ResourceUnit& unit) {
-  unit = {};
-  const ecs::Entity unitEntity = storage.TakeResourceOfType(resourceTypeId);
-  if (!unitEntity.IsAlive()) return {};
-  unit = unitEntity.Get<ResourceUnit>();
-  if (IResourceStorageVisualization* piles = FindPiles(source)) piles->DeallocateStorageCell(unit.ResourceGUID);
-  Unseat(unitEntity);
-  return unitEntity;
-}
-
-void TransferResource::PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target,
-                                                  const ResourceUnit& unit, ecs::Entity unitEntity) {
-  if (!storage.HasSpace()) return;
-  storage.PutResource(unit, unitEntity);
-  if (IResourceStorageVisualization* piles = FindPiles(target)) piles->AllocateStorageCell(unit);
-}
-
-void TransferResource::StartResourceFlyingToStorage(ecs::Entity source, ecs::Entity target, ecs::Entity unitEntity) {
-  const auto* taking = target.Find<ResourceTakingParameters>();
-  const auto* putting = source.Find<ResourceTakingParameters>();
-  const bool withoutAnimation = (taking != nullptr && taking->TakeResourcesWithoutAnimation) ||
-                                (putting != nullptr && putting->PutResourcesWithoutAnimation);
-  unitEntity.Set(StartResourceFlightToStorageTag{target, withoutAnimation});
 }
 
 void SpawnResourceAndSendToDestination::Run() {
@@ -100,12 +68,13 @@ void SpawnResourceAndSendToDestination::Run() {
     if (!request.SpawnPosition || FindsTheWalletEmpty(request)) continue;  // its level is gone, or nobody pays
 
     const ecs::Entity unitEntity = Spawn(request);
-    if (!request.TargetEntity.IsNull()) Book(request, unitEntity);
+    if (request.TargetEntity.IsNull()) continue;
+    BookNewUnit(*_wallets, unitEntity,
+                {.Target = request.TargetEntity,
+                 .Payer = request.SourceEntity,
+                 .IsCounted = request.LoadedResource || request.IsCounted,
+                 .WithoutFlight = request.LoadedResource});
   }
-}
-
-bool SpawnResourceAndSendToDestination::DoNotPutInInventory(ecs::Entity target, const ResourceUnit& unit) {
-  return (unit.IsMoney && target.Has<PlayerInteractorTag>()) || target.Has<GarbageCollectorTag>();
 }
 
 ecs::Entity SpawnResourceAndSendToDestination::Spawn(const SpawnResource& request) {
@@ -118,35 +87,21 @@ ecs::Entity SpawnResourceAndSendToDestination::Spawn(const SpawnResource& reques
   return unitEntity;
 }
 
-void SpawnResourceAndSendToDestination::Book(const SpawnResource& request, ecs::Entity unitEntity) const {
-  const ecs::Entity target = request.TargetEntity;
-  unitEntity.Set(StartResourceFlightToStorageTag{target, request.LoadedResource});
-  InventoryComponent* inventory = FindInventory(target);
-  if (inventory == nullptr) return;
-
-  Charge(request.SourceEntity, unitEntity.Get<ResourceUnit>());
-  BookUnit(unitEntity, target, request.LoadedResource || request.IsCounted);
-}
-
-// A wallet that holds less than a unit's worth pays what it has, and the unit is worth that much.
-void SpawnResourceAndSendToDestination::Charge(ecs::Entity source, ResourceUnit& unit) const {
-  InventoryComponent* inventory = FindInventory(source);
-  if (inventory == nullptr) return;
-  if (inventory->Has(unit.ResourceTypeId, 1)) {
-    inventory->AddResource(unit.ResourceTypeId, -unit.ResourceAmount);
-  } else if (CheckInteractionStartConditions::IsPlayerAndHasMoneyResource(source, *_wallets)) {
-    unit.ResourceAmount = std::min(unit.ResourceAmount, _wallets->Player().Amount());
-    _wallets->Player().Add(-unit.ResourceAmount);
-    source.Get<LostResourceSignal>().Append(unit.ResourceTypeId, unit.ResourceAmount);
-  }
-}
-
 // Each payment from the wallet was asked while it held money, but an earlier one in the same pass may have emptied it.
 bool SpawnResourceAndSendToDestination::FindsTheWalletEmpty(const SpawnResource& request) const {
   const InventoryComponent* inventory = FindInventory(request.SourceEntity);
   return inventory != nullptr && request.ResourceTypeId == ResourcesConfig::MoneyResourceTypeId &&
          request.SourceEntity.Has<PlayerInteractorTag>() && !inventory->Has(request.ResourceTypeId, 1) &&
          _wallets->Player().Amount() <= 0;
+}
+
+void OrderUnit(ecs::World& world, int resourceTypeId, engine::Ref<engine::SceneObject> spawnPosition,
+               ecs::Entity holder) {
+  CountUnitToCome(holder, resourceTypeId);
+  world.NewEntity(SpawnResource{.ResourceTypeId = resourceTypeId,
+                                .SpawnPosition = std::move(spawnPosition),
+                                .TargetEntity = holder,
+                                .IsCounted = true});
 }
 
 }  // namespace mechanic

@@ -1,11 +1,11 @@
-// Moving one unit from holder to holder, or making a new one. Both holders' counters change at once; the unit then
-// flies over (flight.h).
+// Moving one unit from holder to holder, or making a new one. Whose it is changes at once, in custody (custody.h), and
+// the unit then flies over (flight.h).
 #pragma once
 
 #include "engine/core/random.h"
 #include "frame/view.h"
 #include "mechanic/resources/inventory.h"
-#include "mechanic/resources/stack.h"
+#include "mechanic/resources/storage_roles.h"
 #include "shell/currency/wallets.h"
 
 namespace mechanic {
@@ -31,12 +31,6 @@ struct SpawnResource {
   bool IsCounted = false;       // the target's counter includes it already, but it flies
 };
 
-struct ResourceTakingParameters {
-  bool IfClientTakeAllInOneInteraction = false;
-  bool TakeResourcesWithoutAnimation = false;  // units reach this holder without a flight
-  bool PutResourcesWithoutAnimation = false;   // units leave it without one
-};
-
 class ResourceTakingParametersComponent final : public frame::ViewComponent {
  public:
   bool ifClientTakeAllInOneInteraction = false;
@@ -51,17 +45,6 @@ class TransferResource final : public ecs::RunSystem {
   explicit TransferResource(engine::Ref<ResourcesConfig> config) : _config(config) {}
 
   void Run() override;
-
-  // The newest landed unit of the type, out of the stack and off the pile, and its record in `unit`; the null entity
-  // and a zeroed record if there is none. Like the two below, it leaves the counters to the caller.
-  static ecs::Entity TakeResourceFromStorage(IResourceStorage& storage, ecs::Entity source, int resourceTypeId,
-                                             ResourceUnit& unit);
-
-  // Lists the unit and gives it a cell, if the stack has room.
-  static void PutResourceToTargetStorage(IResourceStorage& storage, ecs::Entity target, const ResourceUnit& unit,
-                                         ecs::Entity unitEntity);
-
-  static void StartResourceFlyingToStorage(ecs::Entity source, ecs::Entity target, ecs::Entity unitEntity);
 
  private:
   void Serve(const ResourceTransferData& request) const;
@@ -78,13 +61,8 @@ class SpawnResourceAndSendToDestination final : public ecs::RunSystem {
 
   void Run() override;
 
-  // Money for the player and anything for a garbage collector is neither counted nor stacked: it ends on landing.
-  static bool DoNotPutInInventory(ecs::Entity target, const ResourceUnit& unit);
-
  private:
   ecs::Entity Spawn(const SpawnResource& request);
-  void Book(const SpawnResource& request, ecs::Entity unitEntity) const;
-  void Charge(ecs::Entity source, ResourceUnit& unit) const;
   bool FindsTheWalletEmpty(const SpawnResource& request) const;
 
   engine::Ref<ResourcesConfig> _config;
@@ -92,5 +70,9 @@ class SpawnResourceAndSendToDestination final : public ecs::RunSystem {
   ecs::Filter<SpawnResource> _requests{this};
   ecs::Service<shell::WalletsFacade> _wallets{this};
 };
+
+// A new unit for the holder, which appears and flies there from the next pass but is counted there from now on.
+void OrderUnit(ecs::World& world, int resourceTypeId, engine::Ref<engine::SceneObject> spawnPosition,
+               ecs::Entity holder);
 
 }  // namespace mechanic

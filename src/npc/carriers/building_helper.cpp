@@ -5,6 +5,7 @@
 
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
+#include "mechanic/transfer/custody.h"
 
 namespace npc {
 namespace {
@@ -82,7 +83,7 @@ ecs::Entity SpawnBuildingResourceHelper::SpawnResourceHelper() const {
 
 void SpawnBuildingResourceHelper::GiveResourcesToHelper(ecs::Entity carrierEntity, int resourceTypeId,
                                                         int resourceAmountToSpawn) {
-  mechanic::InventoryOf(carrierEntity).AddResource(resourceTypeId, resourceAmountToSpawn);
+  mechanic::AddUnitless(carrierEntity, resourceTypeId, resourceAmountToSpawn);  // its units are made from the counter
   carrierEntity.Get<mechanic::RespawnLoadedResourcesTag>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/buildings/delivery.h"
 #include "mechanic/resources/inventory.h"
 #include "mechanic/saveload/save_loader.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/transfer.h"
 #include "mechanic/upgrades/store.h"
 #include "mechanic/zones/npc_records.h"
@@ -97,12 +98,15 @@ class BuildingTest : public support::GameTest {
   static mechanic::InventoryComponent& Load(std::string_view builder) {
     return mechanic::InventoryOf(EntityNamed(builder));
   }
+  static void GiveUnitless(std::string_view builder, int resourceTypeId, int amount) {
+    mechanic::AddUnitless(EntityNamed(builder), resourceTypeId, amount);
+  }
   static bool Shows(std::string_view piece) { return ObjectNamed(piece).IsActive(); }
   static bool IsWon() { return Count<shell::RoundCompletedState>() > 0; }
 
   static void BringEverything() {
-    Load("Mason").AddResource(kBoard, 9);
-    Load("Mason").AddResource(kBrick, 1);
+    GiveUnitless("Mason", kBoard, 9);
+    GiveUnitless("Mason", kBrick, 1);
   }
 
   void ForceStage() {
@@ -127,15 +131,15 @@ TEST_F(BuildingTest, PiecesAppearOneByOneAndTheCountersFollowTheStage) {
   EXPECT_THAT(engine::VisibleTexts(), Contains("0/5"));
   EXPECT_THAT(engine::VisibleTexts(), Not(Contains("0/1")));
 
-  Load("Mason").AddResource(kBrick, 1);
-  Load("Mason").AddResource(kBoard, 3);
+  GiveUnitless("Mason", kBrick, 1);
+  GiveUnitless("Mason", kBoard, 3);
   RunFor(2);
   EXPECT_TRUE(Shows("HutFloor"));
   EXPECT_FALSE(Shows("HutWalls"));
   EXPECT_THAT(engine::VisibleTexts(), Contains("3/5"));
   EXPECT_EQ(Load("Mason").ResourceAmountOfType(kBrick), 1) << "this stage has no use for it";
 
-  Load("Mason").AddResource(kBoard, 2);
+  GiveUnitless("Mason", kBoard, 2);
   RunFor(3);
   EXPECT_TRUE(Shows("HutWalls"));
   EXPECT_EQ(Building().GetCurrentStage(), 1);
@@ -145,8 +149,8 @@ TEST_F(BuildingTest, PiecesAppearOneByOneAndTheCountersFollowTheStage) {
 }
 
 TEST_F(BuildingTest, TwoBuildersNeverSendMoreThanIsLacking) {
-  Load("Mason").AddResource(kBoard, 8);
-  Load("Joiner").AddResource(kBoard, 8);
+  GiveUnitless("Mason", kBoard, 8);
+  GiveUnitless("Joiner", kBoard, 8);
   RunFor(4);
   EXPECT_EQ(Building().GetFinishedCollection(kBoard, game::BuildingComponent::kAllStages), 9);
   EXPECT_EQ(Load("Mason").ResourceAmount() + Load("Joiner").ResourceAmount(), 7);
@@ -180,9 +184,9 @@ TEST_F(BuildingTest, NothingIsTakenFromOneWhoRestsOrByASiteNotYetPaidFor) {
 }
 
 TEST_F(BuildingTest, AUnitInFlightWhenTheGameQuitsCountsAsLanded) {
-  Load("Mason").AddResource(kBoard, 5);
+  GiveUnitless("Mason", kBoard, 5);
   RunFor(2);
-  Load("Mason").AddResource(kBoard, 1);
+  GiveUnitless("Mason", kBoard, 1);
   ASSERT_TRUE(RunUntil([] { return Count<game::TargetBuilding>() > 0; }));
 
   Launch();
@@ -194,7 +198,7 @@ TEST_F(BuildingTest, AUnitInFlightWhenTheGameQuitsCountsAsLanded) {
 
 TEST_F(BuildingTest, TheRewardAndTheNextLevelReachTheDiskTogetherAndAtOnce) {
   BringEverything();
-  Load("Joiner").AddResource(kBrick, 3);
+  GiveUnitless("Joiner", kBrick, 3);
   ASSERT_TRUE(RunUntil([this] {
     const engine::PreferenceStore& store = engine::Preferences();
     EXPECT_EQ(store.GetInt("c_wallet_0") - money, kReward * store.GetInt("qz_current_level"));
@@ -232,7 +236,7 @@ TEST_F(BuildingTest, ABuildingThatWasSavedWholeWinsItsRoundOnceAsItLoads) {
 }
 
 TEST_F(BuildingTest, ACompleteBuildingIgnoresForcedStagesAndSavesNothingMore) {
-  Load("Mason").AddResource(kBoard, 2);
+  GiveUnitless("Mason", kBoard, 2);
   RunFor(2);
   for (int stage = 0; stage < 4; ++stage) ForceStage();
   Building().UpdateBuilding(true);
@@ -268,7 +272,7 @@ children: [{{name: Skip, template: ui/PrimaryButton, components: [CompleteBuildi
 }
 
 TEST_F(BuildingTest, ARestartKeepsTheProgressAndAWinBringsTheNextBuilding) {
-  Load("Mason").AddResource(kBoard, 2);
+  GiveUnitless("Mason", kBoard, 2);
   RunFor(2);
   EnterAndAwaitLevel<shell::RestartRoundState>();
   EXPECT_EQ(ProgressionInfo::CurrentLevel(), 0);

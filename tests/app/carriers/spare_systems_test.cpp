@@ -1,4 +1,5 @@
 #include "app/carriers/carriers_test.h"
+#include "mechanic/transfer/custody.h"
 #include "npc/carriers/dumping.h"
 #include "npc/carriers/retargeting.h"
 #include "npc/movement_target.h"
@@ -34,7 +35,7 @@ class SpareSystemsTest : public support::CarriersTest {
 
 TEST_F(SpareSystemsTest, ALoadThatNoStorageAcceptsIsTakenToTheGrinder) {
   const ecs::Entity grinder = ecs::Filter<mechanic::GarbageCollectorTag>(World()).First();
-  InventoryOf(carrier).AddResource(kWood, 1);
+  mechanic::AddUnitless(carrier, kWood, 1);
   RunOnce<CarrierScheduleGarbageDumping>();
   EXPECT_FALSE(carrier.Has<CarrierHasGarbageDumpingTask>());
 
@@ -45,7 +46,7 @@ TEST_F(SpareSystemsTest, ALoadThatNoStorageAcceptsIsTakenToTheGrinder) {
   RunOnce<CarrierSearchForGarbageDumpingTarget>();
   EXPECT_EQ(carrier.Get<SetMovementTargetSignal>().TargetEntity, grinder);
 
-  InventoryOf(carrier).AddResource(kWood, -1);
+  mechanic::AddUnitless(carrier, kWood, -1);
   RunOnce<CarrierFinishGarbageDumpingStep>();
   EXPECT_FALSE(carrier.Has<CarrierHasGarbageDumpingTask>());
   EXPECT_FALSE(carrier.Has<MovementTarget>());
@@ -55,9 +56,9 @@ TEST_F(SpareSystemsTest, ATargetThatEmptiesFillsOrIsLockedIsGivenUp) {
   const ecs::Entity output = Storage("WoodCutterOutput");
   carrier.Set(CarrierHasGatherTask{kBoard});
   carrier.Set(MovementTarget{output});
-  InventoryOf(output).AddResource(kBoard, 2);
+  mechanic::AddUnitless(output, kBoard, 2);
   for (const bool isEmpty : {false, true}) {
-    InventoryOf(output).AddResource(kBoard, -1);
+    mechanic::AddUnitless(output, kBoard, -1);
     RunOnce<CarrierTargetedGatheringStorageBecameEmpty>();
     EXPECT_EQ(carrier.Has<CarrierSearchForGatherTargetSignal>(), isEmpty);
   }
@@ -65,9 +66,9 @@ TEST_F(SpareSystemsTest, ATargetThatEmptiesFillsOrIsLockedIsGivenUp) {
   const ecs::Entity input = Storage("WoodCutterInput");
   carrier.Set(CarrierHasStoringTask{kWood});
   carrier.Set(MovementTarget{input});
-  InventoryOf(input).AddResource(kWood, InventoryOf(input).GetMaxCapacityWithUpgrades() - 2);
+  mechanic::AddUnitless(input, kWood, InventoryOf(input).GetMaxCapacityWithUpgrades() - 2);
   for (const bool isFull : {false, true}) {
-    InventoryOf(input).AddResource(kWood, 1);
+    mechanic::AddUnitless(input, kWood, 1);
     RunOnce<CarrierTargetedStoringStorageBecameFull>();
     EXPECT_EQ(carrier.Has<CarrierSearchForStorageTargetSignal>(), isFull);
   }

@@ -3,7 +3,7 @@
 #include "app/carriers/carriers_test.h"
 #include "engine/content/check.h"
 #include "game/stairs/depth.h"
-#include "mechanic/resources/stack.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/zones/zone.h"
 #include "npc/carriers/rest.h"
 #include "shell/states/game_state.h"
@@ -49,10 +49,9 @@ TEST_P(ShiftTest, ACarrierDeliversUntilItsTimeIsUpAndThenWalksHome) {
 
   int produced = 0;
   const auto takeProduct = [&] {
-    const ecs::Entity unit = mechanic::FindStack(output)->TakeResourceOfType(shift.Product);
+    const ecs::Entity unit = mechanic::TakeUnit(output, shift.Product);
     if (!unit.IsAlive()) return;
     unit.Destroy();
-    InventoryOf(output).AddResource(shift.Product, -1);
     ++produced;
   };
 

@@ -11,6 +11,7 @@
 #include "mechanic/resources/debug_printer.h"
 #include "mechanic/resources/piles.h"
 #include "mechanic/resources/snapping.h"
+#include "mechanic/transfer/custody.h"
 #include "mechanic/transfer/flight.h"
 #include "mechanic/zones/interactors.h"
 #include "mechanic/zones/npc_records.h"
@@ -70,13 +71,12 @@ TEST_F(TransferTest, AUnitThatIsTakenInThePassOfItsLandingIsNotDrawnBack) {
   const ecs::Entity landed = ecs::Filter<ResourceUnit>(World()).First();
   landed.Set(SnapSignal{FindCell(shelf, landed.Get<ResourceUnit>())});
 
-  ResourceUnit unit;
-  ASSERT_EQ(TransferResource::TakeResourceFromStorage(*FindStack(shelf), shelf, kWood, unit), landed);
+  ASSERT_EQ(WithdrawUnit(shelf, kWood), landed);
   Step();
-  EXPECT_EQ(unit.Transform->Parent(), nullptr);
+  EXPECT_EQ(landed.Get<ResourceUnit>().Transform->Parent(), nullptr);
+  EXPECT_EQ(HolderOf(landed), shelf);  // off the stack, but still counted there
 
-  EXPECT_TRUE(TransferResource::TakeResourceFromStorage(*FindStack(shelf), shelf, kWood, unit).IsNull());
-  EXPECT_EQ(unit.ResourceGUID, 0);
+  EXPECT_TRUE(WithdrawUnit(shelf, kWood).IsNull());
 }
 
 TEST_F(TransferTest, CellsFillByLayerOrByPileAndAFreedOneIsUsedFirst) {
