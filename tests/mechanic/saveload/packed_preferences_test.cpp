@@ -96,12 +96,15 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDef
       {"current_upgrade_levels", R"({"itens":[{"key":0,"value":2}]})"},    // an unknown member, and the list lost
       {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})"},  // a member of the wrong type
       {"hired_carrier", "{broken"}};
-  for (const auto& [key, damage] : damages) {
-    engine::PreferenceValues damaged = save;
-    damaged[prefix + key] = damage;
-    SCOPED_TRACE(
-        fmt::format("{} = {}", key, std::visit([](const auto& value) { return fmt::format("{}", value); }, damage)));
-    EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
+  // Twice over, since the check remembers what it found sound: a value refused once is refused again.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [key, damage] : damages) {
+      engine::PreferenceValues damaged = save;
+      damaged[prefix + key] = damage;
+      SCOPED_TRACE(fmt::format("{} = {}, round {}", key,
+                               std::visit([](const auto& value) { return fmt::format("{}", value); }, damage), round));
+      EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
+    }
   }
   engine::PreferenceValues partial = save;
   partial.erase(prefix + "tutorial_flags_key");  // as a flipped bit of its key would
