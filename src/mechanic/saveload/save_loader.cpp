@@ -153,6 +153,9 @@ void IdleGameSaveLoader::Check(const engine::PreferenceValues& values) {
       if (text != nullptr) sound.insert_or_assign(key, *text);
     }
   } catch (const std::exception& error) {
+    // Until the state is loaded the values judged are those of the file that is about to be loaded; later they are
+    // those of a write, which the store reports itself.
+    if (!IsLoaded()) ReportCorruption(error);
     throw std::runtime_error(fmt::format("a value of the saved game can't be read: {}", error.what()));
   }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/storage/preferences.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/saveload/save_records.h"
@@ -11,8 +13,12 @@ namespace {
 
 using engine::Preferences;
 using mechanic::PackedPreferences;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 using PackedPreferencesTest = support::EngineTest;
 
@@ -109,6 +115,9 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDef
   engine::PreferenceValues partial = save;
   partial.erase(prefix + "tutorial_flags_key");  // as a flipped bit of its key would
   EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(partial), std::runtime_error);
+  // Before the state is loaded, what is judged is the file about to be loaded, and each refusal is logged as the load
+  // would log it.
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2 * std::size(damages) + 1), Each(Eq("Save file is corrupted"))));
 }
 
 }  // namespace
