@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <variant>
 
 #include "app/app_startup.h"
 #include "app/game_factory.h"
 #include "app/mechanic_providers.h"
 #include "app/ov_provider.h"
 #include "engine/content/registry.h"
+#include "engine/core/global.h"
 #include "engine/storage/preferences.h"
 #include "frame/types.h"
 #include "game/buildings/types.h"
@@ -36,6 +39,31 @@
 namespace app {
 namespace {
 
+// The highest building number of the last building progress read, with its text: it is asked for before every write,
+// and reading the record takes far longer than comparing its text.
+struct HighestBuilding {
+  std::string Text;
+  int Number = -1;
+};
+
+// The highest number of a saved building, or -1 for none.
+int HighestSavedBuilding(const engine::PreferenceValues& values) {
+  const std::string key = mechanic::SavePaths::BuildingProgressCollectionKey();
+  const auto found = values.find(key);
+  const auto* text = found != values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+  HighestBuilding& last = engine::Global<HighestBuilding>();
+  if (text != nullptr && *text == last.Text) return last.Number;
+  const auto buildings = mechanic::DataExtensions::Decode<mechanic::BuildingProgressCollection>(
+      key, found != values.end() ? &found->second : nullptr, mechanic::Reading::Strict);
+  int highest = -1;
+  for (const mechanic::BuildingProgress& building :
+       buildings ? buildings->items : std::vector<mechanic::BuildingProgress>{}) {
+    highest = std::max(highest, building.buildingNumber);
+  }
+  if (text != nullptr) last = {.Text = *text, .Number = highest};
+  return highest;
+}
+
 // What the saves of different parts of the game tell of each other. The mechanic saves only after the player's wallet
 // has been loaded and so stored, and the building of a level is saved only once that level has been reached: a save
 // that says otherwise has lost a key, or its value.
@@ -46,17 +74,10 @@ void CheckSaveAsAWhole(const engine::PreferenceValues& values) {
       fmt::format("{}{}", shell::Wallet::WALLET_SAVE_KEY, static_cast<int>(shell::WalletType::Player));
   if (!values.contains(wallet)) throw std::runtime_error(fmt::format("the saved game lacks {}", wallet));
 
-  const std::string buildingsKey = SavePaths::BuildingProgressCollectionKey();
-  const auto found = values.find(buildingsKey);
-  const auto buildings = mechanic::DataExtensions::Decode<mechanic::BuildingProgressCollection>(
-      buildingsKey, found != values.end() ? &found->second : nullptr, mechanic::Reading::Strict);
   const int* level = engine::FindStored<int>(values, shell::ProgressionInfo::CURRENT_LEVEL_SAVE_KEY);
-  for (const mechanic::BuildingProgress& building :
-       buildings ? buildings->items : std::vector<mechanic::BuildingProgress>{}) {
-    if (building.buildingNumber > (level != nullptr ? *level : 0)) {
-      throw std::runtime_error(
-          fmt::format("the building of level {} is saved, but not that level", building.buildingNumber));
-    }
+  const int highest = HighestSavedBuilding(values);
+  if (highest > (level != nullptr ? *level : 0)) {
+    throw std::runtime_error(fmt::format("the building of level {} is saved, but not that level", highest));
   }
 }
 

@@ -25,7 +25,8 @@ struct IdleGameSaveLoader {
   // Decodes the values with the code of Load, without keeping them, and throws for any value that Load would fail
   // on, drop, read as its default or log as corrupt, and for a save that lacks some of the keys that are always
   // written together. The preference store runs this on the file it loads, so that a file that Load could not take
-  // whole is kept aside and its backup tried, and on each store before it is written.
+  // whole is kept aside and its backup tried, and on each store before it is written. Until the state is loaded, a
+  // value that fails is logged as Load logs it.
   static void Check(const engine::PreferenceValues& values);
 
   // Writes every key and flushes. Does nothing unless the state was loaded, lest it overwrite what was not read.

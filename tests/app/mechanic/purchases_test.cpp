@@ -264,6 +264,7 @@ TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
     EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2);
     EXPECT_FALSE(engine::App().ExitStatus());
     const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains("Save file is corrupted"));
     EXPECT_THAT(errors, Contains(HasSubstr("kept aside as preferences.json.damaged")));
     const auto kept = engine::ParsePreferences(support::ReadFile(options.SaveDir / "preferences.json.damaged"));
     EXPECT_EQ(std::get<std::string>(kept.at(kPrefix + key)), damage);

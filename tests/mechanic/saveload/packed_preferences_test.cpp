@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/storage/preferences.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/saveload/save_records.h"
@@ -11,8 +13,12 @@ namespace {
 
 using engine::Preferences;
 using mechanic::PackedPreferences;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 using PackedPreferencesTest = support::EngineTest;
 
@@ -96,16 +102,22 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDef
       {"current_upgrade_levels", R"({"itens":[{"key":0,"value":2}]})"},    // an unknown member, and the list lost
       {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})"},  // a member of the wrong type
       {"hired_carrier", "{broken"}};
-  for (const auto& [key, damage] : damages) {
-    engine::PreferenceValues damaged = save;
-    damaged[prefix + key] = damage;
-    SCOPED_TRACE(
-        fmt::format("{} = {}", key, std::visit([](const auto& value) { return fmt::format("{}", value); }, damage)));
-    EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
+  // Twice over, since the check remembers what it found sound: a value refused once is refused again.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [key, damage] : damages) {
+      engine::PreferenceValues damaged = save;
+      damaged[prefix + key] = damage;
+      SCOPED_TRACE(fmt::format("{} = {}, round {}", key,
+                               std::visit([](const auto& value) { return fmt::format("{}", value); }, damage), round));
+      EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
+    }
   }
   engine::PreferenceValues partial = save;
   partial.erase(prefix + "tutorial_flags_key");  // as a flipped bit of its key would
   EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(partial), std::runtime_error);
+  // Before the state is loaded, what is judged is the file about to be loaded, and each refusal is logged as the load
+  // would log it.
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2 * std::size(damages) + 1), Each(Eq("Save file is corrupted"))));
 }
 
 }  // namespace
