@@ -26,6 +26,8 @@ struct ShownGraphic {
   int SortOrder = 0;
   float Depth = 0;  // of a world canvas, along the camera's view
   bool TakesTaps = true;
+  bool HidesWorldSigns = false;  // below a `WorldSignsHider`
+  bool HidesNoSign = false;      // below a `SignsPassUnder`
 };
 
 class Interface final : public OverlaySource {
@@ -33,7 +35,9 @@ class Interface final : public OverlaySource {
   Interface();
   ~Interface() override;
 
-  // From back to front.
+  // From back to front. A sign in the world, the branch of a `World` canvas, is left out whole while it comes near a
+  // panel on the screen, so that it never peeps out beside one and reads as part of it, and while a screen below a
+  // `WorldSignsHider` shows.
   std::vector<ShownGraphic> Shown();
 
   // The frontmost graphic that takes taps at that point.
