@@ -15,13 +15,13 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/queries.h"
 #include "game/buildings/building.h"
+#include "game/hud/framing.h"
 #include "mechanic/resources/counters.h"
 #include "mechanic/zones/zone.h"
 #include "shell/states/game_state.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/world_report.h"
 #include "tutorial/arrow.h"
-#include "tutorial/framing.h"
 #include "tutorial/hands.h"
 
 namespace playtest {
@@ -34,7 +34,6 @@ constexpr float kBackdropShare = 0.4F;  // of the screen: a graphic this large i
 constexpr float kFaint = 0.05F;         // an alpha below which a graphic hides nothing
 constexpr float kPointedAt = 2.5F;      // metres from a hand to the sign or pad it points at
 constexpr float kPictureShare = 0.6F;   // of the box of a hand turned on its canvas, that its picture takes up
-constexpr float kAtSite = 3;            // metres from a zone of a building's site to one who stands at it
 
 struct Area {
   const engine::SceneObject* Object = nullptr;
@@ -216,29 +215,15 @@ std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> H
   return hands;
 }
 
-// The building of the site that he stands at, or that the arrow leads to: one of its zones lists him or is near him
-// or the arrow's target.
+// The building of the site that he stands at, or that the arrow leads to.
 const engine::SceneObject* SiteBuilding(ecs::World& world, ecs::Entity player,
                                         const std::vector<const engine::SceneObject*>& targets,
                                         const engine::SceneObject& level) {
-  const engine::Vec3 position = frame::PositionOf(player);
-  for (auto [entity, site] : ecs::Filter<game::BuildingSite>(world)) {
-    if (!site.BuildingComponent) continue;
-    const engine::SceneObject& building = site.BuildingComponent->Owner();
-    const engine::SceneObject* place = &building;
-    while (place->Parent() != nullptr && place->Parent() != &level) place = place->Parent();
-    for (auto [zoneEntity, zone] : ecs::Filter<mechanic::InteractiveZone>(world)) {
-      const engine::SceneObject& object = frame::ObjectOf(zoneEntity);
-      if (!object.IsWithin(*place)) continue;
-      const auto* inside = zoneEntity.Find<mechanic::CurrentlyInteractingList>();
-      const auto isNear = [&](engine::Vec3 point) { return glm::distance(object.Position(), point) <= kAtSite; };
-      if ((inside != nullptr && inside->Contains(player)) || isNear(position) ||
-          std::ranges::any_of(targets, [&](const auto* target) { return isNear(target->Position()); })) {
-        return &building;
-      }
-    }
+  const engine::SceneObject* building = game::BuildingOfSiteAt(world, frame::PositionOf(player), player, level);
+  for (const engine::SceneObject* target : targets) {
+    if (building == nullptr) building = game::BuildingOfSiteAt(world, target->Position(), {}, level);
   }
-  return nullptr;
+  return building;
 }
 
 // The controls of one screen that an announcement, a toast or the banner of another lies over.
@@ -320,7 +305,7 @@ void ReportCovered(Json& state) {
     const bool isNear = glm::distance(object.Position(), around) <= kNearby;
     const auto* inside = entity.Find<mechanic::CurrentlyInteractingList>();
     if (!isNear && (!isFollowed || inside == nullptr || !inside->Contains(player))) continue;
-    for (const auto& marking : tutorial::ZoneMarkings(object, *level)) {
+    for (const auto& marking : game::ZoneMarkings(object, *level)) {
       if (marking && marking->IsActive()) add(*marking);
     }
   }
