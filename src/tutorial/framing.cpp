@@ -7,6 +7,7 @@ namespace tutorial {
 namespace {
 
 constexpr float kTargetHalfSize = 44;  // design pixels round a target that has no marking of its own: a touch target
+constexpr float kTapReach = 1.5F;      // how much farther from where it stands a hand's picture draws back as it taps
 
 }  // namespace
 
@@ -43,8 +44,11 @@ void FrameArrowTarget::Run() {
     auto* inWorld = dynamic_cast<TutorialHandComponent*>(pointer.Hand);
     if (inWorld == nullptr || !inWorld->Owner().IsActive()) continue;
     engine::SceneObject& object = inWorld->Owner();
-    scene->Hand(GetWorld(), rankAt(object.Position()), object.Position(),
-                game::MarkedPoints({engine::Ref<engine::SceneObject>(&object)}));
+    std::vector<engine::Vec3> points = game::MarkedPoints({engine::Ref<engine::SceneObject>(&object)});
+    for (size_t i = 0, shown = points.size(); i < shown; ++i) {
+      points.push_back(object.Position() + (points[i] - object.Position()) * kTapReach);
+    }
+    scene->Hand(GetWorld(), rankAt(object.Position()), object.Position(), std::move(points));
   }
 }
 

@@ -163,13 +163,17 @@ TEST_F(CoveredTest, AHandAndWhatItPointsAtAreNamedUnderAControlOrAnotherSign) {
   driver.Wait(0.1);
   ASSERT_THAT(Covered(), Not(Contains("Grinder/Input/Pad")));
 
-  // The money's counter, carried over the hand.
+  // A second hand beside it, as when two steps' hands show at once, and then the sign that it points at.
+  SceneObject& other = *Find("Grinder").FindDescendant("MoneyHand");
+  other.RequireComponent<tutorial::TutorialHandComponent>().ToggleHand(true);
+  other.SetPosition(hand.Position() + kRight * 0.3F);
+  driver.Wait(1);
+  EXPECT_THAT(Covered(), Contains("Grinder/SellHand"));
+  other.SetPosition(hand.Position() + kRight * 20.0F);
   SceneObject& counter = *Find("Grinder").FindDescendant("Money")->FindDescendant("Counter");
-  const Vec3 counterAt = counter.Position();
   counter.SetPosition(hand.Position());
   driver.Wait(0.1);
-  EXPECT_THAT(Covered(), Contains("Grinder/SellHand"));
-  counter.SetPosition(counterAt);
+  EXPECT_THAT(Covered(), Not(Contains("Grinder/SellHand")));
   MoveExtraMoneyTo(middleOf(hand));
   driver.Wait(0.1);
   EXPECT_THAT(Covered(), Contains("Grinder/SellHand"));

@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/queries.h"
@@ -130,16 +131,19 @@ struct Subject {
   const engine::SceneObject* Object = nullptr;
   std::vector<engine::Rect> Pieces;
   bool IsStackable = true;  // whether the signs in the world may stand over it, as they may not over a hand
+  const engine::SceneObject* PointedAt = nullptr;  // the sign that a hand points at, which it stands over by design
 };
 
-// The object's marking on the screen: the world graphics beneath it, or a touch target's square round its middle.
+// The object's marking on the screen: the world graphics beneath it in view, or if it has none at all, a touch target's
+// square round its middle.
 std::optional<engine::Rect> Marking(const engine::SceneObject& object, const View& view) {
   std::optional<engine::Rect> marking;
   for (const Area& area : view.World) {
     if (area.Object->IsWithin(object)) marking = marking ? Union(*marking, area.Pixels) : area.Pixels;
   }
+  // Only what shows no canvas at all is a touch target.
   const engine::Camera* camera = engine::Camera::Main();
-  if (marking || object.GetComponent<engine::RectTransform>() != nullptr || camera == nullptr) return marking;
+  if (marking || !object.GetComponentsInChildren<engine::Canvas>().empty() || camera == nullptr) return marking;
   const engine::Vec3 middle = camera->WorldToScreenPoint(object.Position());
   if (middle.z <= 0) return std::nullopt;
   const float half = kTargetSize * engine::Canvas::ScreenScaleFactor() / 2;
@@ -183,14 +187,15 @@ bool IsHidden(const Subject& subject, const View& view) {
     const engine::Rect picture{piece.Center() - piece.Size() * kPictureShare / 2.0F,
                                piece.Center() + piece.Size() * kPictureShare / 2.0F};
     for (const Area& sign : view.World) {
-      const bool isOwn = sign.Object->IsWithin(*subject.Object) || subject.Object->IsWithin(sign.Root->Owner());
+      const bool isOwn = sign.Object->IsWithin(*subject.Object) || subject.Object->IsWithin(sign.Root->Owner()) ||
+                         (subject.PointedAt != nullptr && sign.Object->IsWithin(*subject.PointedAt));
       if (!isOwn && sign.Root->Mode() == engine::CanvasMode::World && Overlap(sign.Pixels, picture)) return true;
     }
   }
   return false;
 }
 
-// The world hands that show, and for each the pad or sign nearest below its finger.
+// The world hands that show, and for each the pad or sign nearest to it.
 std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> Hands(ecs::World& world,
                                                                                      const View& view) {
   std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> hands;
@@ -203,8 +208,7 @@ std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> H
     for (const Area& area : view.World) {
       const engine::SceneObject& sign = area.Root->Owner();
       if (&sign == &object || sign.GetComponent<tutorial::TutorialHandComponent>() != nullptr) continue;
-      const engine::Vec3 apart = sign.Position() - object.Position();
-      const float distance = glm::length(engine::Vec2(apart.x, apart.z));
+      const float distance = glm::distance(sign.Position(), object.Position());
       if (distance < nearest) {
         nearest = distance;
         pointedAt = &sign;
@@ -251,7 +255,10 @@ void ReportCovered(Json& state) {
   if (!ecs::Filter<shell::RoundFailedState>(*world).IsEmpty()) return;
   std::set<std::string> covered;
 
-  // A win screen shows the building with nothing of the round left standing in the world round it.
+  // A win screen shows the building with nothing of the round left standing in the world round it. The building is
+  // judged once the view has turned from the player to show it off, and has come within a metre of its rest.
+  const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
+  engine::Camera* camera = engine::Camera::Main();
   if (!ecs::Filter<shell::RoundCompletedState>(*world).IsEmpty()) {
     const View view = Look();
     for (const Area& sign : view.World) {
@@ -259,10 +266,17 @@ void ReportCovered(Json& state) {
         covered.insert(NameOf(sign.Root->Owner(), level));
       }
     }
-    for (auto [entity, site] : ecs::Filter<game::BuildingSite>(*world)) {
-      if (!site.BuildingComponent) continue;
-      const Subject building{&site.BuildingComponent->Owner(), PiecesOf(site.BuildingComponent->Owner())};
-      if (IsHidden(building, view)) covered.insert(NameOf(*building.Object, level));
+    if (live && live->follow && camera != nullptr && !live->follow->IsWithin(frame::ObjectOf(player))) {
+      const engine::CameraView rest = live->RestingView(camera->Owner().Rotation());
+      if (glm::distance(camera->Owner().Position(), rest.Position) <= kSettled) {
+        const SeenFromRest atRest(*camera, rest);
+        const View fromRest = Look();
+        for (auto [entity, site] : ecs::Filter<game::BuildingSite>(*world)) {
+          if (!site.BuildingComponent) continue;
+          const Subject building{&site.BuildingComponent->Owner(), PiecesOf(site.BuildingComponent->Owner())};
+          if (IsHidden(building, fromRest)) covered.insert(NameOf(*building.Object, level));
+        }
+      }
     }
     state["covered"] = covered;
     return;
@@ -275,8 +289,6 @@ void ReportCovered(Json& state) {
   // While the view glides back from a flight, what it is bringing in is not yet in sight. Nearer than that, as when
   // it follows the player as he walks, turns to a new framing or rests on what a flight shows, it is judged from where
   // it comes to rest, round what it follows.
-  const engine::Ref<engine::VirtualCamera> live = engine::CameraBrain::LiveCamera();
-  engine::Camera* camera = engine::Camera::Main();
   if (!live || !live->follow || camera == nullptr) return;
   const engine::CameraView rest = live->RestingView(camera->Owner().Rotation());
   if (glm::distance(camera->Owner().Position(), rest.Position) > kSettled) return;
@@ -287,14 +299,15 @@ void ReportCovered(Json& state) {
   const View view = Look();
   if (view.IsBehindScreen) return;
   std::vector<Subject> subjects;
-  const auto add = [&](const engine::SceneObject& object, bool isStackable = true) {
+  const auto add = [&](const engine::SceneObject& object, bool isStackable = true,
+                       const engine::SceneObject* pointedAt = nullptr) {
     if (const std::optional<engine::Rect> marking = Marking(object, view)) {
-      subjects.push_back({&object, {*marking}, isStackable});
+      subjects.push_back({&object, {*marking}, isStackable, pointedAt});
     }
   };
   for (const engine::SceneObject* target : targets) add(*target);
   for (const auto& [hand, pointedAt] : Hands(*world, view)) {
-    add(*hand, false);
+    add(*hand, false, pointedAt);
     if (pointedAt != nullptr) add(*pointedAt);
   }
   if (const engine::SceneObject* building = SiteBuilding(*world, player, targets, *level)) {

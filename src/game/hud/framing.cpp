@@ -153,10 +153,22 @@ void FrameNearbyZones::Run() {
     }
   }
 
-  // The building that he raises, as far as it stands, above the zones that he stands at.
-  if (!scene->IsOnPlayer) return;
-  if (const engine::SceneObject* building = BuildingOfSiteAt(GetWorld(), feet, player, level)) {
-    scene->Hand(GetWorld(), shell::FramingRank::Near, building->Position(), BuildingPoints(*building));
+  // The building that he raises, as far as it stands, above the zones that he stands at, or that the view shows off.
+  if (scene->IsOnPlayer) {
+    if (const engine::SceneObject* building = BuildingOfSiteAt(GetWorld(), feet, player, level)) {
+      scene->Hand(GetWorld(), shell::FramingRank::Near, building->Position(), BuildingPoints(*building));
+    }
+    return;
+  }
+  for (auto [entity, site] : _sites) {
+    if (!site.BuildingComponent) continue;
+    const engine::SceneObject& building = site.BuildingComponent->Owner();
+    std::vector<engine::Vec3> points = BuildingPoints(building);
+    if (points.empty()) continue;
+    const engine::Vec3 middle = (points.front() + points.back()) * 0.5F;
+    if (scene->DistanceTo(middle) <= kAtSite) {
+      scene->Hand(GetWorld(), shell::FramingRank::Underfoot, middle, std::move(points));
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // What the view keeps in sight round the player, for the camera's framing: his own body, the pads and signs of the
 // zones round him, the customers' bubbles near him and the building of the site that he stands at. While a view flies
-// to show something else, the zones round what it shows.
+// to show something else, the zones round what it shows, and the building if that is what it shows off.
 #pragma once
 
 #include <optional>
@@ -56,6 +56,7 @@ class FrameNearbyZones final : public ecs::RunSystem {
   ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
   ecs::Filter<mechanic::InteractiveZone>::Without<mechanic::LockedTag, mechanic::SelfInteractorTag> _zones{this};
   ecs::Filter<mechanic::OrderResourceCounter> _orders{this};
+  ecs::Filter<BuildingSite> _sites{this};
 };
 
 }  // namespace game
