@@ -221,6 +221,10 @@ TEST_F(CoveredTest, ASignInViewOfTheWinScreenIsNamed) {
   const SceneObject& building = *CameraBrain::LiveCamera()->follow;
   hand.SetPosition(building.Position() + Vec3(0, 1, 0));
   driver.Wait(1);
+  // The win screen keeps the signs of play out of its view; one that stood there all the same would be named.
+  EXPECT_THAT(Covered(), Not(Contains("Grinder/SellHand")));
+  for (WorldSignsHider* hider : Scenes().FindComponents<WorldSignsHider>()) hider->SetEnabled(false);
+  driver.Wait(0.1);
   EXPECT_THAT(Covered(), Contains("Grinder/SellHand"));
   hand.SetPosition(building.Position() + kForward * 80.0F);
   driver.Wait(0.1);

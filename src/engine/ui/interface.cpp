@@ -71,8 +71,7 @@ struct ScreenCover {
   bool HidesSigns = false;
   std::vector<Rect> Panels;  // grown by the clearance
 
-  bool Hides(const std::vector<ShownGraphic>& sign) const {
-    if (HidesSigns) return true;
+  bool IsNearAPanel(const std::vector<ShownGraphic>& sign) const {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const ShownGraphic& shown : sign) {
       const std::optional<Rect> pixels = PixelsOf(shown);
@@ -160,7 +159,11 @@ std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roo
     CollectBranch(canvas->Owner(), state, sign);
     if (sign.empty()) continue;
     if (!cover) cover = CoverOf(_canvases);
-    if (!cover->Hides(sign)) shown.insert(shown.end(), sign.begin(), sign.end());
+    if (cover->HidesSigns) continue;
+    if (cover->IsNearAPanel(sign)) {
+      for (ShownGraphic& graphic : sign) graphic.IsLeftOut = true;
+    }
+    shown.insert(shown.end(), sign.begin(), sign.end());
   }
   std::stable_sort(shown.begin(), shown.end(), IsBehind);
   return shown;
@@ -182,7 +185,7 @@ Graphic* Interface::Raycast(Vec2 screenPoint) {
 
   const std::vector<ShownGraphic> shown = Collect(roots);
   const auto front = std::find_if(shown.rbegin(), shown.rend(), [&under](const ShownGraphic& graphic) {
-    return graphic.TakesTaps && Contains(under, Ref(graphic.View));
+    return graphic.TakesTaps && !graphic.IsLeftOut && Contains(under, Ref(graphic.View));
   });
   return front != shown.rend() ? front->View : nullptr;
 }
@@ -190,6 +193,7 @@ Graphic* Interface::Raycast(Vec2 screenPoint) {
 void Interface::BuildOverlay(OverlayFrame& frame, Int2 screenSize) {
   const Mat4 toPicture = ComposeMatrix(kZero, kIdentity, Vec3(Vec2(screenSize) / Vec2(Screen().Size()), 0));
   for (const ShownGraphic& shown : Shown()) {
+    if (shown.IsLeftOut) continue;
     Graphic& graphic = *shown.View;
     const Mat4& toWorld = graphic.Owner().WorldMatrix();
     Brush brush(frame, LayerOf(frame, shown.Mode), shown.Mode == CanvasMode::Screen ? toPicture * toWorld : toWorld,

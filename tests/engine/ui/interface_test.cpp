@@ -31,10 +31,12 @@ class InterfaceTest : public support::EngineTest {
            Canvas::ScreenScaleFactor();
   }
 
+  // Drawn and tapped; a sign that is left out is still listed, for those who judge the layout.
   static bool IsSignShown() {
     const std::vector<ShownGraphic> shown = Ui().Shown();
     return std::ranges::any_of(shown, [](const ShownGraphic& graphic) {
-      return graphic.View->Owner().Parent() != nullptr && graphic.View->Owner().Parent()->Name() == "Sign";
+      const SceneObject* parent = graphic.View->Owner().Parent();
+      return parent != nullptr && parent->Name() == "Sign" && !graphic.IsLeftOut;
     });
   }
 };
