@@ -8,6 +8,7 @@
 #include "game/buildings/completion.h"
 #include "game/buildings/counters.h"
 #include "game/buildings/delivery.h"
+#include "game/hud/framing.h"
 #include "game/hud/marker_rules.h"
 #include "game/hud/money_widgets.h"
 #include "game/mining/aggro.h"
@@ -52,6 +53,7 @@
 #include "npc/hire/hire_timer.h"
 #include "npc/hire/rehire_rows.h"
 #include "npc/hire/rehire_screen.h"
+#include "shell/camera/framing.h"
 #include "shell/input/joystick.h"
 #include "shell/states/game_state.h"
 #include "shell/ui/screen_switching.h"
@@ -96,6 +98,7 @@ void AddSignalRemovals(ecs::SystemGroup& endFrame) {
   endFrame.AddRemoval<tutorial::StartTutorialSignal>();
   endFrame.AddRemoval<tutorial::CompletedTutorialStepSignal>();
   endFrame.AddRemoval<tutorial::EndCutsceneCameraFlightSignal>();
+  endFrame.AddRemoval<shell::FramingGoal>();
   endFrame.AddRemoval<npc::OpenRehireScreenSignal>();
   endFrame.AddRemoval<frame::ShowParticleSignal>();
 }
@@ -285,7 +288,9 @@ std::unique_ptr<ecs::SystemGroup> OVProvider::GetSystems(ecs::World& world, ecs:
   systems->Add<npc::OpenRehireScreenUpdatePivot>();
 
   // The camera leans towards the zones round the player and where the arrow leads, once he and the markers have moved.
-  systems->Add<tutorial::FrameNearbyZones>();
+  systems->Add<game::FrameNearbyZones>();
+  systems->Add<tutorial::FrameArrowTarget>();
+  systems->Add<shell::FrameGoals>();
 
   // Delays, the reward and the wallet's counter. The reward is read before the level index moves on.
   systems->Add<shell::ProcessDelays>();

@@ -46,6 +46,14 @@ class Canvas final : public Component {
 // While it is disabled, taps pass through its object and everything below. A branch without one takes taps.
 class PointerRaycaster final : public Component {};
 
+// While its object is shown on a screen canvas, no sign in the world is: a screen that presents the view as a picture,
+// such as a win screen, keeps the signs of play out of it.
+class WorldSignsHider final : public Component {};
+
+// The signs in the world may pass under its branch, which then hides none of them: for what comes and goes under the
+// finger, such as a joystick.
+class SignsPassUnder final : public Component {};
+
 // Fades its object and everything below. What is faded out altogether takes no taps.
 class CanvasGroup final : public Component {
  public:

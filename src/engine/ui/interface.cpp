@@ -1,6 +1,8 @@
 #include "engine/ui/interface.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/application.h"
@@ -12,6 +14,10 @@
 
 namespace engine {
 namespace {
+
+constexpr float kBackdropShare = 0.4F;  // of the screen: a graphic this large is a backdrop, not a panel
+constexpr float kSeeThrough = 0.5F;     // an alpha below which the world shows through a graphic
+constexpr float kSignClearance = 12;    // design pixels that a sign keeps from a panel
 
 // `state` is what the object's ancestors hand down.
 void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& shown) {
@@ -29,6 +35,10 @@ void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<Sh
       state.TakesTaps = state.TakesTaps && component->IsEnabled();
     } else if (type == typeid(CanvasGroup)) {
       if (component->IsEnabled()) state.GroupAlpha *= Clamp01(static_cast<const CanvasGroup&>(*component).Alpha());
+    } else if (type == typeid(WorldSignsHider)) {
+      state.HidesWorldSigns = state.HidesWorldSigns || component->IsEnabled();
+    } else if (type == typeid(SignsPassUnder)) {
+      state.HidesNoSign = state.HidesNoSign || component->IsEnabled();
     }
   }
   if (state.GroupAlpha <= 0) return;
@@ -38,6 +48,60 @@ void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<Sh
     if (state.View != nullptr) shown.push_back(state);
   }
   for (const auto& child : object.Children()) CollectBranch(*child, state, shown);
+}
+
+// The pixels that the graphic takes up, if all of it is in front of the camera.
+std::optional<Rect> PixelsOf(const ShownGraphic& shown) {
+  const Rect& area = shown.Area;
+  Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {area.Min, Vec2(area.Min.x, area.Max.y), area.Max, Vec2(area.Max.x, area.Min.y)}) {
+    const std::optional<Vec2> point = LocalToScreen(shown.View->Owner(), corner);
+    if (!point) return std::nullopt;
+    pixels = {glm::min(pixels.Min, *point), glm::max(pixels.Max, *point)};
+  }
+  return pixels;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+// What the screen canvases leave of the world for its signs.
+struct ScreenCover {
+  bool HidesSigns = false;
+  std::vector<Rect> Panels;  // grown by the clearance
+
+  bool IsNearAPanel(const std::vector<ShownGraphic>& sign) const {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const ShownGraphic& shown : sign) {
+      const std::optional<Rect> pixels = PixelsOf(shown);
+      if (!pixels) return false;
+      bounds = {glm::min(bounds.Min, pixels->Min), glm::max(bounds.Max, pixels->Max)};
+    }
+    return std::any_of(Panels.begin(), Panels.end(), [&bounds](const Rect& panel) { return Overlap(panel, bounds); });
+  }
+};
+
+ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
+  std::vector<ShownGraphic> shown;
+  for (const Ref<Canvas> canvas : canvases) {
+    if (!canvas || !canvas->IsLive() || !canvas->IsRoot() || canvas->Mode() != CanvasMode::Screen) continue;
+    CollectBranch(canvas->Owner(), ShownGraphic{}, shown);
+  }
+  ScreenCover cover;
+  const Vec2 screen(Screen().Size());
+  const float clearance = kSignClearance * Canvas::ScreenScaleFactor();
+  for (const ShownGraphic& graphic : shown) {
+    cover.HidesSigns = cover.HidesSigns || graphic.HidesWorldSigns;
+    if (graphic.HidesNoSign || graphic.GroupAlpha * graphic.View->Alpha() * graphic.View->Tint().A < kSeeThrough)
+      continue;
+    const std::optional<Rect> pixels = PixelsOf(graphic);
+    if (!pixels) continue;
+    const Vec2 size = pixels->Size();
+    if (size.x * size.y >= kBackdropShare * screen.x * screen.y) continue;
+    cover.Panels.push_back({pixels->Min - clearance, pixels->Max + clearance});
+  }
+  return cover;
 }
 
 bool IsBehind(const ShownGraphic& a, const ShownGraphic& b) {
@@ -77,7 +141,9 @@ std::vector<ShownGraphic> Interface::Shown() {
 
 std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roots) {
   const Camera* camera = Camera::Main();
+  std::optional<ScreenCover> cover;  // found once a sign needs it
   std::vector<ShownGraphic> shown;
+  std::vector<ShownGraphic> sign;
   for (const Ref<Canvas> canvas : _canvases) {
     if (!canvas || !canvas->IsLive() || !canvas->IsRoot() || !Contains(roots, canvas)) continue;
     ShownGraphic state{.Mode = canvas->Mode()};
@@ -85,7 +151,19 @@ std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roo
       if (camera == nullptr) continue;
       state.Depth = glm::dot(canvas->Owner().Position() - camera->Owner().Position(), camera->Owner().Forward());
     }
-    CollectBranch(canvas->Owner(), state, shown);
+    if (state.Mode != CanvasMode::World) {
+      CollectBranch(canvas->Owner(), state, shown);
+      continue;
+    }
+    sign.clear();
+    CollectBranch(canvas->Owner(), state, sign);
+    if (sign.empty()) continue;
+    if (!cover) cover = CoverOf(_canvases);
+    if (cover->HidesSigns) continue;
+    if (cover->IsNearAPanel(sign)) {
+      for (ShownGraphic& graphic : sign) graphic.IsLeftOut = true;
+    }
+    shown.insert(shown.end(), sign.begin(), sign.end());
   }
   std::stable_sort(shown.begin(), shown.end(), IsBehind);
   return shown;
@@ -107,7 +185,7 @@ Graphic* Interface::Raycast(Vec2 screenPoint) {
 
   const std::vector<ShownGraphic> shown = Collect(roots);
   const auto front = std::find_if(shown.rbegin(), shown.rend(), [&under](const ShownGraphic& graphic) {
-    return graphic.TakesTaps && Contains(under, Ref(graphic.View));
+    return graphic.TakesTaps && !graphic.IsLeftOut && Contains(under, Ref(graphic.View));
   });
   return front != shown.rend() ? front->View : nullptr;
 }
@@ -115,6 +193,7 @@ Graphic* Interface::Raycast(Vec2 screenPoint) {
 void Interface::BuildOverlay(OverlayFrame& frame, Int2 screenSize) {
   const Mat4 toPicture = ComposeMatrix(kZero, kIdentity, Vec3(Vec2(screenSize) / Vec2(Screen().Size()), 0));
   for (const ShownGraphic& shown : Shown()) {
+    if (shown.IsLeftOut) continue;
     Graphic& graphic = *shown.View;
     const Mat4& toWorld = graphic.Owner().WorldMatrix();
     Brush brush(frame, LayerOf(frame, shown.Mode), shown.Mode == CanvasMode::Screen ? toPicture * toWorld : toWorld,

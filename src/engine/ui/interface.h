@@ -26,6 +26,9 @@ struct ShownGraphic {
   int SortOrder = 0;
   float Depth = 0;  // of a world canvas, along the camera's view
   bool TakesTaps = true;
+  bool HidesWorldSigns = false;  // below a `WorldSignsHider`
+  bool HidesNoSign = false;      // below a `SignsPassUnder`
+  bool IsLeftOut = false;        // of a sign near a panel: neither drawn nor tapped, though where it would stand
 };
 
 class Interface final : public OverlaySource {
@@ -33,7 +36,9 @@ class Interface final : public OverlaySource {
   Interface();
   ~Interface() override;
 
-  // From back to front.
+  // From back to front. A sign in the world, the branch of a `World` canvas, is missing while a screen below a
+  // `WorldSignsHider` shows, and is left out whole while it comes near a panel on the screen, so that it never peeps
+  // out beside one and reads as part of it.
   std::vector<ShownGraphic> Shown();
 
   // The frontmost graphic that takes taps at that point.

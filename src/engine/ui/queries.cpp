@@ -24,7 +24,7 @@ std::vector<VisibleText> FindVisibleTexts() {
   std::vector<VisibleText> texts;
   for (const ShownGraphic& shown : Ui().Shown()) {
     auto* text = dynamic_cast<Text*>(shown.View);
-    if (text == nullptr || text->Alpha() <= 0 || text->GetText().empty()) continue;
+    if (shown.IsLeftOut || text == nullptr || text->Alpha() <= 0 || text->GetText().empty()) continue;
     if (OnScreen(text->Owner(), shown.Area)) texts.push_back({text, shown.Mode, shown.Area});
   }
   return texts;
@@ -55,6 +55,7 @@ std::vector<TapTarget> AimAtAll(Pick pick) {
   std::vector<const SceneObject*> seen;
   std::vector<TapTarget> targets;
   for (const ShownGraphic& shown : Ui().Shown()) {
+    if (shown.IsLeftOut) continue;
     SceneObject* object = pick(&shown.View->Owner());
     if (object == nullptr || Contains(seen, object)) continue;
     seen.push_back(object);

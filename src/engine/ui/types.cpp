@@ -16,7 +16,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<Image>().Shorthand("image");
   types.Add<Text>().Shorthand("text");
   types.Add<Button>().Shorthand("button");
-  types.AddAll<CanvasGroup, PointerRaycaster, Slider>();
+  types.AddAll<CanvasGroup, PointerRaycaster, WorldSignsHider, SignsPassUnder, Slider>();
 }
 
 }  // namespace engine

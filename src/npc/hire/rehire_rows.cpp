@@ -3,6 +3,7 @@
 #include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/localization/localization.h"
+#include "engine/tween/tween.h"
 #include "mechanic/resources/ui_helpers.h"
 #include "mechanic/zones/zone.h"
 
@@ -51,8 +52,11 @@ void RehireButton::ActivateButton() const {
   statusText->SetText(_translatedHireText);
 }
 
+// The badge goes with the offer at once: shrinking, it would stand over "Is working" for as long, greyed or not.
 void RehireButton::DeactivateButton() const {
-  mechanic::TweeningHelpers::DeactivateObjectWithDownScale(adIcon->Owner(), APPEAR_ANIMATION_DURATION);
+  engine::KillTweens(adIcon->Owner());
+  adIcon->Owner().SetLocalScale(engine::kHiddenScale);
+  adIcon->Owner().SetActive(false);
   statusText->SetText(_translatedIsWorkingText);
 }
 

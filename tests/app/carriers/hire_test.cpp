@@ -99,14 +99,19 @@ TEST_F(HireTest, TheRehireScreenHiresFromAfarAndSaysWhoIsWorking) {
 
   Click("HireStoneCarrier");
   Click("HireMinesCarrier");
-  RunFor(1);
+  RunFor(0.1);
   EXPECT_EQ(working(), 3);
+  for (const char* row : {"HireWoodCarrier", "HireStoneCarrier", "HireMinesCarrier"}) {
+    EXPECT_FALSE(IsVisible(std::string(row) + "/Offer/AdIcon")) << row << " is working and offers no ad";
+  }
+  RunFor(0.9);
   EXPECT_FALSE(IsResting(Kind::StoneCarrier));
   EXPECT_FALSE(IsVisible("Rehire")) << "only the building's helper rests";
 
   RunFor(8);
   EXPECT_EQ(working(), 0);
   EXPECT_FALSE(IsVisible("Timer"));
+  EXPECT_TRUE(IsVisible("HireStoneCarrier/Offer/AdIcon"));
   Click("Close");
   RunFor(0.5);
   EXPECT_TRUE(IsVisible("Rehire"));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "app/game_test.h"
@@ -303,6 +304,27 @@ TEST_F(MarketTest, HalfAnHourOfTradeIsSteadyAndLeavesNothingBehind) {
   // Some hundred customers later, the counts differ by no more than the few who happen to be there.
   EXPECT_LT(entities.back(), entities.front() + 30);
   EXPECT_LT(objects.back(), objects.front() + 150);
+}
+
+// In the real valley: the customers' paths go round the gate's posts and the lamp posts, rather than through them.
+TEST_F(MarketTest, CustomersWalkRoundThePostsOnTheirWay) {
+  constexpr float kClearance = 0.45F;  // metres from a post's middle to a customer's: its half width and his body's
+  orders.clear();
+  Play();
+  const engine::SceneObject& gate = *ObjectNamed("Market").Find("Road/Gate");
+  std::vector<engine::Vec3> posts = {gate.TransformPoint({0, 0, 1.3F}), gate.TransformPoint({0, 0, -1.3F})};
+  for (const char* lamp : {"LampPost1", "LampPost2", "LampPost3"}) posts.push_back(ObjectNamed(lamp).Position());
+  AttendRegister();
+  float nearest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 150 * framesPerSecond; ++frame) {
+    Step();
+    for (const ecs::Entity customer : Customers()) {
+      for (const engine::Vec3 post : posts) {
+        nearest = std::min(nearest, glm::length(engine::Flat(frame::PositionOf(customer) - post)));
+      }
+    }
+  }
+  EXPECT_GT(nearest, kClearance);
 }
 
 TEST_F(MarketTest, TheContentCheckFindsWhatWouldKeepCustomersWaiting) {

@@ -26,6 +26,8 @@ TEST_F(LessonsTest, ArrowHandAndTextLeadFromTheFirstTreeToTheBuildingSite) {
   const engine::Vec3 way = engine::Flat(ArrowTarget()->Position() - frame::PositionOf(Player()));
   EXPECT_LT(engine::Angle(ObjectNamed("ArrowPivot").Forward(), way), 2);
   EXPECT_FALSE(Place("WoodCutter/Plot").IsActive());
+  EXPECT_FALSE(Place("Market/Square").IsActive());
+  EXPECT_TRUE(Place("Market/Closed").IsActive());  // the market to come, so that its square is not left bare
 
   Give(Player(), kWood, 4);
   ASSERT_TRUE(Reaches(StepId::PutResourcesToGrinder));
@@ -142,6 +144,7 @@ TEST_F(LessonsTest, TheSecondLevelPassesOverWhatWasIgnoredAndHidesNothingThatItN
     EXPECT_TRUE(Place(path).IsActive()) << path;
     EXPECT_THAT(Place(path).LocalScale(), support::IsNear(engine::kOne, 0.001F)) << path;
   }
+  EXPECT_FALSE(Place("Market/Closed").IsActive());
 }
 
 TEST_F(LessonsTest, SwitchedOffBetweenTwoStepsItLeavesNoReminder) {
@@ -162,6 +165,7 @@ TEST_F(LessonsTest, SwitchedOffItStartsNothingAndHidesNothingBehindAStep) {
   for (const char* path : {"UpgradeTable/StoreZone", "Market/Square", "Furnace/Plot"}) {
     EXPECT_TRUE(Place(path).IsActive()) << path;
   }
+  EXPECT_FALSE(Place("Market/Closed").IsActive());
 }
 
 }  // namespace
