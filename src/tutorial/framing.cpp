@@ -7,9 +7,26 @@ namespace tutorial {
 namespace {
 
 constexpr float kTargetHalfSize = 44;  // design pixels round a target that has no marking of its own: a touch target
+constexpr float kPointedAt = 2.5F;     // metres from a hand to the pad or sign that it points at
 constexpr float kTapReach = 1.5F;      // how much farther from where it stands a hand's picture draws back as it taps
 
 }  // namespace
+
+engine::SceneObject* PointedAtBy(const engine::SceneObject& hand, const engine::SceneObject& level) {
+  engine::SceneObject* pointedAt = nullptr;
+  float nearest = kPointedAt;
+  for (engine::Canvas* canvas : level.GetComponentsInChildren<engine::Canvas>()) {
+    engine::SceneObject& object = canvas->Owner();
+    if (!canvas->IsRoot() || canvas->Mode() == engine::CanvasMode::Screen || &object == &hand) continue;
+    if (object.GetComponent<TutorialHandComponent>() != nullptr) continue;
+    const float distance = glm::distance(object.Position(), hand.Position());
+    if (distance < nearest) {
+      nearest = distance;
+      pointedAt = &object;
+    }
+  }
+  return pointedAt;
+}
 
 void FrameArrowTarget::Run() {
   const std::optional<game::FramingScene> scene = game::FramingSceneOf(_player.First());
@@ -34,7 +51,7 @@ void FrameArrowTarget::Run() {
     } else {
       scene->Hand(GetWorld(), rankAt(at), at, std::move(marked));
     }
-    if (const engine::SceneObject* building = game::BuildingOfSiteAt(GetWorld(), at, {}, *scene->Level)) {
+    if (const engine::SceneObject* building = game::BuildingOfSiteAt(GetWorld(), at, *scene->Level)) {
       scene->Hand(GetWorld(), rankAt(at), at, game::BuildingPoints(*building));
     }
   }
@@ -49,6 +66,10 @@ void FrameArrowTarget::Run() {
       points.push_back(object.Position() + (points[i] - object.Position()) * kTapReach);
     }
     scene->Hand(GetWorld(), rankAt(object.Position()), object.Position(), std::move(points));
+    if (engine::SceneObject* pointedAt = PointedAtBy(object, *scene->Level)) {
+      scene->Hand(GetWorld(), rankAt(object.Position()), object.Position(),
+                  game::MarkedPoints({engine::Ref<engine::SceneObject>(pointedAt)}));
+    }
   }
 }
 

@@ -9,6 +9,10 @@
 
 namespace tutorial {
 
+// The pad or sign that a hand in the world points at: the nearest active canvas of the level within reach of it that is
+// not a hand's. None if there is none.
+engine::SceneObject* PointedAtBy(const engine::SceneObject& hand, const engine::SceneObject& level);
+
 class FrameArrowTarget final : public ecs::RunSystem {
  public:
   void Run() override;
