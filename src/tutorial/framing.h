@@ -9,9 +9,9 @@
 
 namespace tutorial {
 
-// The pad or sign that a hand in the world points at: the nearest active canvas of the level within reach of it that is
-// not a hand's. None if there is none.
-engine::SceneObject* PointedAtBy(const engine::SceneObject& hand, const engine::SceneObject& level);
+// The pad or sign that a hand in the world points at: the nearest canvas in the world within reach of it that shows
+// something and is not a hand's. None if there is none.
+engine::SceneObject* PointedAtBy(const engine::SceneObject& hand);
 
 class FrameArrowTarget final : public ecs::RunSystem {
  public:

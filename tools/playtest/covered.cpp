@@ -196,13 +196,12 @@ bool IsHidden(const Subject& subject, const View& view) {
 }
 
 // The world hands that show, and for each the pad or sign that it points at.
-std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> Hands(ecs::World& world,
-                                                                                     const engine::SceneObject& level) {
+std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> Hands(ecs::World& world) {
   std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> hands;
   for (auto [entity, hand] : ecs::Filter<tutorial::TutorialHand>(world)) {
     const auto* inWorld = dynamic_cast<const tutorial::TutorialHandComponent*>(hand.Hand);
     if (inWorld == nullptr || !inWorld->Owner().IsActive()) continue;
-    hands.emplace_back(&inWorld->Owner(), tutorial::PointedAtBy(inWorld->Owner(), level));
+    hands.emplace_back(&inWorld->Owner(), tutorial::PointedAtBy(inWorld->Owner()));
   }
   return hands;
 }
@@ -295,7 +294,7 @@ void ReportCovered(Json& state) {
     }
   };
   for (const engine::SceneObject* target : targets) add(*target);
-  for (const auto& [hand, pointedAt] : Hands(*world, *level)) {
+  for (const auto& [hand, pointedAt] : Hands(*world)) {
     add(*hand, false, pointedAt);
     if (pointedAt != nullptr) add(*pointedAt);
   }
