@@ -58,8 +58,11 @@ void FrameArrowTarget::Run() {
     for (size_t i = 0, shown = points.size(); i < shown; ++i) {
       points.push_back(object.Position() + (points[i] - object.Position()) * kTapReach);
     }
-    if (engine::SceneObject* pointedAt = PointedAtBy(object)) {
-      std::ranges::copy(game::MarkedPoints({engine::Ref<engine::SceneObject>(pointedAt)}), std::back_inserter(points));
+    if (!entity.Has<PointedAtByHand>()) {
+      if (engine::SceneObject* pointedAt = PointedAtBy(object)) entity.Set(PointedAtByHand{pointedAt});
+    }
+    if (const auto* pointedAt = entity.Find<PointedAtByHand>(); pointedAt != nullptr && pointedAt->Object) {
+      std::ranges::copy(game::MarkedPoints({pointedAt->Object}), std::back_inserter(points));
     }
     pointers.push_back({object.Position(), std::move(points)});
   }

@@ -13,6 +13,11 @@ namespace tutorial {
 // something and is not a hand's. None if there is none.
 engine::SceneObject* PointedAtBy(const engine::SceneObject& hand);
 
+// Beside a hand, once found.
+struct PointedAtByHand {
+  engine::Ref<engine::SceneObject> Object;
+};
+
 class FrameArrowTarget final : public ecs::RunSystem {
  public:
   void Run() override;

@@ -53,7 +53,7 @@ class FrameNearbyZones final : public ecs::RunSystem {
 
  private:
   ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
-  ecs::Filter<mechanic::InteractiveZone> _zones{this};
+  ecs::Filter<mechanic::InteractiveZone>::Without<mechanic::LockedTag, mechanic::SelfInteractorTag> _zones{this};
   ecs::Filter<mechanic::OrderResourceCounter> _orders{this};
   ecs::Filter<BuildingSite> _sites{this};
 };

@@ -211,11 +211,11 @@ std::optional<FramingPlacement> PlaceFraming(const engine::Camera& camera, const
   };
   tryOrders();
   if (!best) return std::nullopt;
-  // What is left cut may be framed first instead, right after what the view follows, if that cuts nothing before it:
-  // what it then pushes out of sight is whole all the same.
+  // The first of those left cut may be framed first instead, right after what the view follows, if that cuts nothing
+  // before it: what it then pushes out of sight is whole all the same.
   if (!isPerfect()) {
     orders.clear();
-    for (size_t i = 0; i < sorted.size(); ++i) {
+    for (size_t i = 0; i < sorted.size() && orders.empty(); ++i) {
       if (best->Whole[i] || sorted[i]->Rank == FramingRank::Far) continue;
       std::vector<size_t> first = inTurn;
       std::ranges::stable_partition(first,
