@@ -9,6 +9,15 @@
 
 namespace tutorial {
 
+// The pad or sign that a hand in the world points at: the nearest canvas in the world within reach of it that shows
+// something and is not a hand's. None if there is none.
+engine::SceneObject* PointedAtBy(const engine::SceneObject& hand);
+
+// Beside a hand, once found.
+struct PointedAtByHand {
+  engine::Ref<engine::SceneObject> Object;
+};
+
 class FrameArrowTarget final : public ecs::RunSystem {
  public:
   void Run() override;

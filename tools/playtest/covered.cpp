@@ -23,6 +23,7 @@
 #include "tools/playtest/player.h"
 #include "tools/playtest/world_report.h"
 #include "tutorial/arrow.h"
+#include "tutorial/framing.h"
 #include "tutorial/hands.h"
 
 namespace playtest {
@@ -33,7 +34,6 @@ constexpr float kSettled = 1;           // metres from where the view comes to r
 constexpr float kTargetSize = 88;       // design pixels round a target that has no marking of its own
 constexpr float kBackdropShare = 0.4F;  // of the screen: a graphic this large is a screen's backdrop, not a control
 constexpr float kFaint = 0.05F;         // an alpha below which a graphic hides nothing
-constexpr float kPointedAt = 2.5F;      // metres from a hand to the sign or pad it points at
 constexpr float kPictureShare = 0.6F;   // of the box of a hand turned on its canvas, that its picture takes up
 
 struct Area {
@@ -195,37 +195,25 @@ bool IsHidden(const Subject& subject, const View& view) {
   return false;
 }
 
-// The world hands that show, and for each the pad or sign nearest to it.
-std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> Hands(ecs::World& world,
-                                                                                     const View& view) {
+// The world hands that show, and for each the pad or sign that it points at.
+std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> Hands(ecs::World& world) {
   std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> hands;
   for (auto [entity, hand] : ecs::Filter<tutorial::TutorialHand>(world)) {
     const auto* inWorld = dynamic_cast<const tutorial::TutorialHandComponent*>(hand.Hand);
     if (inWorld == nullptr || !inWorld->Owner().IsActive()) continue;
-    const engine::SceneObject& object = inWorld->Owner();
-    const engine::SceneObject* pointedAt = nullptr;
-    float nearest = kPointedAt;
-    for (const Area& area : view.World) {
-      const engine::SceneObject& sign = area.Root->Owner();
-      if (&sign == &object || sign.GetComponent<tutorial::TutorialHandComponent>() != nullptr) continue;
-      const float distance = glm::distance(sign.Position(), object.Position());
-      if (distance < nearest) {
-        nearest = distance;
-        pointedAt = &sign;
-      }
-    }
-    hands.emplace_back(&object, pointedAt);
+    hands.emplace_back(&inWorld->Owner(), tutorial::PointedAtBy(inWorld->Owner()));
   }
   return hands;
 }
 
-// The building of the site that he stands at, or that the arrow leads to.
-const engine::SceneObject* SiteBuilding(ecs::World& world, ecs::Entity player,
+// The building of the site that he stands at, while the view follows him, or that the arrow leads to.
+const engine::SceneObject* SiteBuilding(ecs::World& world, const engine::SceneObject* standing,
                                         const std::vector<const engine::SceneObject*>& targets,
                                         const engine::SceneObject& level) {
-  const engine::SceneObject* building = game::BuildingOfSiteAt(world, frame::PositionOf(player), player, level);
+  const engine::SceneObject* building =
+      standing != nullptr ? game::BuildingOfSiteAt(world, standing->Position(), level) : nullptr;
   for (const engine::SceneObject* target : targets) {
-    if (building == nullptr) building = game::BuildingOfSiteAt(world, target->Position(), {}, level);
+    if (building == nullptr) building = game::BuildingOfSiteAt(world, target->Position(), level);
   }
   return building;
 }
@@ -306,11 +294,12 @@ void ReportCovered(Json& state) {
     }
   };
   for (const engine::SceneObject* target : targets) add(*target);
-  for (const auto& [hand, pointedAt] : Hands(*world, view)) {
+  for (const auto& [hand, pointedAt] : Hands(*world)) {
     add(*hand, false, pointedAt);
     if (pointedAt != nullptr) add(*pointedAt);
   }
-  if (const engine::SceneObject* building = SiteBuilding(*world, player, targets, *level)) {
+  if (const engine::SceneObject* building =
+          SiteBuilding(*world, isFollowed ? &frame::ObjectOf(player) : nullptr, targets, *level)) {
     subjects.push_back({building, PiecesOf(*building)});
   }
   for (auto [entity, zone] : ecs::Filter<mechanic::InteractiveZone>(*world)) {

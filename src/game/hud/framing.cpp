@@ -85,18 +85,14 @@ std::vector<engine::Vec3> BuildingPoints(const engine::SceneObject& building) {
   return points;
 }
 
-const engine::SceneObject* BuildingOfSiteAt(ecs::World& world, engine::Vec3 point, ecs::Entity interactor,
-                                            const engine::SceneObject& level) {
+const engine::SceneObject* BuildingOfSiteAt(ecs::World& world, engine::Vec3 point, const engine::SceneObject& level) {
   for (auto [entity, site] : ecs::Filter<BuildingSite>(world)) {
     if (!site.BuildingComponent) continue;
     const engine::SceneObject& building = site.BuildingComponent->Owner();
     const engine::SceneObject& place = PlaceOf(building, level);
     for (auto [zoneEntity, zone] : ecs::Filter<mechanic::InteractiveZone>(world)) {
       const engine::SceneObject& object = frame::ObjectOf(zoneEntity);
-      if (!object.IsWithin(place)) continue;
-      const auto* inside = zoneEntity.Find<mechanic::CurrentlyInteractingList>();
-      const bool isListed = !interactor.IsNull() && inside != nullptr && inside->Contains(interactor);
-      if (isListed || glm::distance(object.Position(), point) <= kAtSite) return &building;
+      if (object.IsWithin(place) && glm::distance(object.Position(), point) <= kAtSite) return &building;
     }
   }
   return nullptr;
@@ -155,7 +151,7 @@ void FrameNearbyZones::Run() {
 
   // The building that he raises, as far as it stands, above the zones that he stands at, or that the view shows off.
   if (scene->IsOnPlayer) {
-    if (const engine::SceneObject* building = BuildingOfSiteAt(GetWorld(), feet, player, level)) {
+    if (const engine::SceneObject* building = BuildingOfSiteAt(GetWorld(), feet, level)) {
       scene->Hand(GetWorld(), shell::FramingRank::Near, building->Position(), BuildingPoints(*building));
     }
     return;

@@ -26,9 +26,8 @@ std::vector<engine::Vec3> MarkedPoints(const std::vector<engine::Ref<engine::Sce
 // The corners of the box round the models of a building, as far as it stands, and its scaffold.
 std::vector<engine::Vec3> BuildingPoints(const engine::SceneObject& building);
 
-// The building whose site has a zone that lists the interactor or stands near the point, if there is one.
-const engine::SceneObject* BuildingOfSiteAt(ecs::World& world, engine::Vec3 point, ecs::Entity interactor,
-                                            const engine::SceneObject& level);
+// The building whose site has a zone near the point, if there is one.
+const engine::SceneObject* BuildingOfSiteAt(ecs::World& world, engine::Vec3 point, const engine::SceneObject& level);
 
 // What a system that hands the framing its goals works from, while the live camera has a framing and follows something.
 struct FramingScene {

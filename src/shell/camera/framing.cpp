@@ -189,25 +189,41 @@ std::optional<FramingPlacement> PlaceFraming(const engine::Camera& camera, const
   std::iota(inTurn.begin(), inTurn.end(), 0);
   std::vector<size_t> nearFirst = inTurn;
   std::ranges::stable_partition(nearFirst, [&](size_t i) { return sorted[i]->Rank != FramingRank::Target; });
-  std::vector<const std::vector<size_t>*> orders{&inTurn};
-  if (nearFirst != inTurn) orders.push_back(&nearFirst);
+  std::vector<std::vector<size_t>> orders{inTurn};
+  if (nearFirst != inTurn) orders.push_back(nearFirst);
 
   // As close as it stands if that frames them all, or else the nearest that cuts the fewest of those that come first
   // and frames the most of them.
   std::vector<bool> all;
   for (const FramingGoal* goal : sorted) all.push_back(goal->Rank != FramingRank::Far);
   std::optional<FramingPlacement> best;
-  for (int step = 0; step <= kPullSteps; ++step) {
-    const Framer framer(camera, view, limits, sorted, limits.maxPullBack * static_cast<float>(step) / kPullSteps);
-    if (!framer.CanLean()) continue;
-    for (const std::vector<size_t>* order : orders) {
-      const FramingPlacement tried = framer.Place(*order);
-      if (!best || tried > *best) best = tried;
-      if (best->Framed == all && std::ranges::all_of(best->Whole, std::identity())) break;
+  const auto isPerfect = [&] { return best->Framed == all && std::ranges::all_of(best->Whole, std::identity()); };
+  const auto tryOrders = [&] {
+    for (int step = 0; step <= kPullSteps; ++step) {
+      const Framer framer(camera, view, limits, sorted, limits.maxPullBack * static_cast<float>(step) / kPullSteps);
+      if (!framer.CanLean()) continue;
+      for (const std::vector<size_t>& order : orders) {
+        const FramingPlacement tried = framer.Place(order);
+        if (!best || tried > *best) best = tried;
+        if (isPerfect()) return;
+      }
     }
-    if (best && best->Framed == all && std::ranges::all_of(best->Whole, std::identity())) break;
-  }
+  };
+  tryOrders();
   if (!best) return std::nullopt;
+  // The first of those left cut may be framed first instead, right after what the view follows, if that cuts nothing
+  // before it: what it then pushes out of sight is whole all the same.
+  if (!isPerfect()) {
+    orders.clear();
+    for (size_t i = 0; i < sorted.size() && orders.empty(); ++i) {
+      if (best->Whole[i] || sorted[i]->Rank == FramingRank::Far) continue;
+      std::vector<size_t> first = inTurn;
+      std::ranges::stable_partition(first,
+                                    [&](size_t j) { return sorted[j]->Rank == FramingRank::Followed || j == i; });
+      orders.push_back(std::move(first));
+    }
+    tryOrders();
+  }
 
   // Back in the order given.
   FramingPlacement placement{best->Offset, std::vector<bool>(goals.size()), std::vector<bool>(goals.size())};
