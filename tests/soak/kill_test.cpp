@@ -193,8 +193,13 @@ class Life {
     _deathTime = _random.Range(0.0F, kLongestLife);
     _deathMoment = static_cast<Moment>(_random.Range(0, 3));
     const Subscription frames = Phases().EndOfFrame.Subscribe([this] { EndFrame(); });
-    std::istringstream script(fmt::format("start\nplay {}", kLongestLife));
+    // The bot plays on until the kill, however long its moment keeps it waiting; a milestone may move it later.
+    std::istringstream script("start");
     playtest::RunScript(script, "life", _driver);
+    while (Time().RealNow() <= _deathTime + kLongestWait + 1) {
+      std::istringstream more(fmt::format("play {}", kLongestWait));
+      playtest::RunScript(more, "life", _driver);
+    }
     Complain("the game could not be played");
   }
 
