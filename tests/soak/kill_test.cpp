@@ -170,6 +170,15 @@ struct Holdings {
     return extra;
   }
 
+  static Holdings Parse(const std::string& line) {
+    std::istringstream words(line);
+    Holdings holdings;
+    words >> holdings.Saved;
+    std::string thing;
+    for (int amount = 0; words >> std::quoted(thing) >> amount;) holdings.Had[thing] = amount;
+    return holdings;
+  }
+
   // The saved values, then each thing and its amount.
   std::string Line() const {
     std::string line = std::to_string(Saved);
@@ -193,8 +202,13 @@ class Life {
     _deathTime = _random.Range(0.0F, kLongestLife);
     _deathMoment = static_cast<Moment>(_random.Range(0, 3));
     const Subscription frames = Phases().EndOfFrame.Subscribe([this] { EndFrame(); });
-    std::istringstream script(fmt::format("start\nplay {}", kLongestLife));
+    // The bot plays on until the kill, however long its moment keeps it waiting; a milestone may move it later.
+    std::istringstream script("start");
     playtest::RunScript(script, "life", _driver);
+    while (Time().RealNow() <= _deathTime + kLongestWait + 1) {
+      std::istringstream more(fmt::format("play {}", kLongestWait));
+      playtest::RunScript(more, "life", _driver);
+    }
     Complain("the game could not be played");
   }
 
@@ -202,6 +216,7 @@ class Life {
   static constexpr float kLongestLife = 180;  // seconds; the bot goes shopping only after a while
   static constexpr int kMostPickedUp = 50;    // money that may reach or leave the wallet by chance in the same frame
   static constexpr float kLongestWait = 30;   // seconds, for a moment of the kind chosen
+  static constexpr std::string_view kRoundWon = "won";  // follows the holdings of the frame that won a round
 
   enum class Moment { Any, Flight, Cycle };
 
@@ -260,28 +275,34 @@ class Life {
   }
 
   // Among the frames of the life before whose saved values are those that this one began with, one at least had no
-  // more than this one has now, nor fewer units. Between levels no frame is noted: a start from such a save has at
-  // least the coins of the last frame noted, the one that won the round. The holdings are then begun anew.
+  // more than this one has now, nor fewer units. Between levels no frame has those values: then one at least of the
+  // frames since the round was won had no more coins and units than this start, as what flies to the grinder is
+  // either still a unit or already its price. The holdings are then begun anew.
   void CheckInheritance(const Holdings& restored) const {
     std::istringstream lines(ReadFile(_holdings));
     std::optional<int> shortfall;
     std::string closest;
-    Holdings last;
+    std::vector<std::string> frames;
+    size_t won = std::string::npos;  // the index of the frame that won the round
     for (std::string line; std::getline(lines, line);) {
-      std::istringstream words(line);
-      Holdings before;
-      std::string thing;
-      words >> before.Saved;
-      for (int amount = 0; words >> std::quoted(thing) >> amount;) before.Had[thing] = amount;
-      last = before;
+      if (line == kRoundWon) {
+        won = frames.size() - 1;
+        continue;
+      }
+      frames.push_back(line);
+      const Holdings before = Holdings::Parse(line);
       if (before.Saved != restored.Saved) continue;
       const int missing = restored.Shortfall(before) + restored.Surplus(before);
       if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, line);
     }
-    if (!shortfall && !last.Had.empty()) {
-      last.Had = {{"coins", last.Had["coins"]}};
-      shortfall = restored.Shortfall(last);
-      closest = last.Line();
+    if (!shortfall && !frames.empty()) {
+      // The new level's site is not the old one's, and a start of it may bring units of its own.
+      for (size_t frame = won < frames.size() ? won : frames.size() - 1; frame < frames.size(); ++frame) {
+        Holdings before = Holdings::Parse(frames[frame]);
+        std::erase_if(before.Had, [](const auto& thing) { return thing.first.starts_with("built"); });
+        const int missing = restored.Shortfall(before);
+        if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, before.Line());
+      }
       std::ofstream(_events, std::ios::app) << fmt::format("start between levels {}\n", *shortfall);
     } else {
       std::ofstream(_events, std::ios::app) << (shortfall ? fmt::format("start {}\n", *shortfall) : "start afresh\n");
@@ -299,6 +320,7 @@ class Life {
     }
     std::ofstream(_diary, std::ios::app) << now.Line();
     if (_last && (now.Level != _last->Level || now.Upgrades != _last->Upgrades)) MeetMilestone();
+    if (_last && now.Level != _last->Level) std::ofstream(_holdings, std::ios::app) << kRoundWon << '\n';
     _last = now;
   }
 

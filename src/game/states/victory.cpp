@@ -1,5 +1,7 @@
 #include "game/states/victory.h"
 
+#include <map>
+
 #include "mechanic/resources/storage_roles.h"
 #include "mechanic/saveload/save_loader.h"
 #include "mechanic/transfer/flight.h"
@@ -62,15 +64,20 @@ void OnRoundCompletedEnter::WipeInventories() {
   for (const ecs::Entity holder : _transformerOutputs.Entities()) WipeInventory(holder);
 }
 
-// Its units go with its counters, but not those on their way to a grinder, which pay when they land.
+// Its units go with its counters, but not those on their way to a grinder: they stay its own, in the save too, until
+// they land and pay, so that the save always holds either them or their price.
 void OnRoundCompletedEnter::WipeInventory(ecs::Entity holder) {
+  std::map<int, int> onTheirWay;
   for (auto [unit, resource, owner] : _held) {
     if (owner.Entity != holder) continue;
     const auto* heading = unit.Find<mechanic::ResourceTargetReceiver>();
-    if (heading != nullptr && heading->ReceiverEntity.Has<mechanic::GarbageCollectorTag>()) continue;
-    mechanic::DestroyUnit(unit);
+    if (heading != nullptr && heading->ReceiverEntity.Has<mechanic::GarbageCollectorTag>()) {
+      onTheirWay[resource.ResourceTypeId] += resource.ResourceAmount;
+    } else {
+      mechanic::DestroyUnit(unit);
+    }
   }
-  mechanic::EmptyCounters(holder);
+  mechanic::EmptyCounters(holder, onTheirWay);
 }
 
 }  // namespace game

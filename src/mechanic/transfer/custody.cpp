@@ -162,10 +162,11 @@ void PayUnitlessMoney(ecs::Entity holder, int amount, shell::Wallet& wallet) {
   wallet.Add(amount);
 }
 
-void EmptyCounters(ecs::Entity holder) {
+void EmptyCounters(ecs::Entity holder, const std::map<int, int>& kept) {
   InventoryComponent& inventory = InventoryOf(holder);
   for (const int type : inventory.resourceTypeIdsOfWhatInventoryCanStore) {
-    inventory.AddResource(type, -inventory.ResourceAmountOfType(type));
+    const auto found = kept.find(type);
+    inventory.AddResource(type, (found != kept.end() ? found->second : 0) - inventory.ResourceAmountOfType(type));
   }
 }
 

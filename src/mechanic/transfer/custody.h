@@ -7,6 +7,8 @@
 // have calls of their own. Custody uses the inventories, stacks and piles below it, and nothing of the systems above.
 #pragma once
 
+#include <map>
+
 #include "ecs/ecs.h"
 #include "mechanic/resources/unit.h"
 #include "shell/currency/wallets.h"
@@ -73,8 +75,8 @@ void AddUnitless(ecs::Entity holder, int resourceTypeId, int amount);
 // Money that the holder counts but no unit of its shows goes to the wallet.
 void PayUnitlessMoney(ecs::Entity holder, int amount, shell::Wallet& wallet);
 
-// Every counter of the holder drops to 0, whether or not units still stand for it: for the end of a round, whose
-// level goes with its units.
-void EmptyCounters(ecs::Entity holder);
+// Every counter of the holder drops to what `kept` gives for its type (0 for one it doesn't name), whether or not units
+// still stand for it: for the end of a round, whose level goes with its units.
+void EmptyCounters(ecs::Entity holder, const std::map<int, int>& kept = {});
 
 }  // namespace mechanic

@@ -246,6 +246,31 @@ TEST_F(TransferTest, ARoundWonWithMoneyInTheAirPaysAllOfIt) {
   EXPECT_EQ(Wallet().Incoming(), 0);
 }
 
+// A round won while wood flies to the bin: the wood is its giver's, in the save as well, until it lands there, so that
+// a quit in between keeps the wood or what it fetches, and never neither.
+TEST_F(TransferTest, ARoundWonWithUnitsOnTheirWayToTheBinKeepsThemTheGiversUntilTheyLand) {
+  const auto inTheAir = [] {
+    int amount = 0;
+    for (auto [unit, resource, heading] : ecs::Filter<ResourceUnit, ResourceTargetReceiver>(World())) {
+      if (heading.ReceiverEntity == EntityNamed("Bin")) amount += resource.ResourceAmount;
+    }
+    return amount;
+  };
+  Give(EntityNamed("Walker"), kWood, 3);
+  Send("Walker", "Bin");
+  ASSERT_TRUE(RunUntil([&] { return inTheAir() > 0; }));
+  shell::StateFactory::CreateState<shell::RoundCompletedState>(World());
+  // The win brings every flight down at once; the wood lands in a later pass.
+  const auto hasWon = [] { return Count<shell::RoundCompletedState>() > 0 && Count<FlyingToDestination>() == 0; };
+  ASSERT_TRUE(RunUntil([&] {
+    if (hasWon()) {
+      EXPECT_EQ(Held("Walker", kWood), inTheAir());
+    }
+    return hasWon() && inTheAir() == 0;
+  }));
+  EXPECT_EQ(Held("Walker", kWood), 0);
+}
+
 TEST_F(TransferTest, ALevelTakenDownUnderMoneyInTheAirPaysIt) {
   Give(EntityNamed("Out"), kMoney, 3);
   Send("Walker", "Out");
