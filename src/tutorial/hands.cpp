@@ -1,9 +1,8 @@
 #include "tutorial/hands.h"
 
-#include <type_traits>
-
 #include "engine/content/fields.h"
 #include "frame/level_entities.h"
+#include "game/stairs/player_climb.h"
 #include "mechanic/resources/ui_helpers.h"
 
 namespace tutorial {
@@ -67,9 +66,13 @@ void TutorialHandAUIEntity::Init(ecs::World& /*world*/, ecs::Entity screen) {
 }
 
 void TutorialHandProcessing::Run() {
+  bool isBelowGround = false;
+  for (const ecs::Entity player : _player.Entities()) {
+    isBelowGround = game::CameraOfFloor(player) != shell::CameraId::DefaultCamera;
+  }
   for (auto [entity, hand] : _hand) {
     const StepId step = hand.Hand->ShowAtTutorialStep();
-    if (IsRunning(_currentTutorial, step)) hand.Hand->ToggleHand(true);
+    if (IsRunning(_currentTutorial, step)) hand.Hand->ToggleHand(!(isBelowGround && hand.Hand->IsInWorld()));
     for (auto [signal, completed] : _completedTutorialSignal) {
       if (completed.TutorialStep->TutorialStepId == step) hand.Hand->ToggleHand(false);
     }

@@ -1,8 +1,13 @@
 // Pointing hands, in the world and on screens. Each belongs to one step, and shows from its start to its completion.
+// What a hand in the world points at is on the surface, so it is put away while the player is down in the mines,
+// where it would stand far above him with its goal out of his reach.
 #pragma once
+
+#include <type_traits>
 
 #include "engine/animation/animator.h"
 #include "frame/view.h"
+#include "mechanic/zones/interactors.h"
 #include "shell/ui/screens.h"
 #include "tutorial/step.h"
 
@@ -12,6 +17,7 @@ class ITutorialHand {
  public:
   virtual void ToggleHand(bool isActive) = 0;
   virtual StepId ShowAtTutorialStep() const = 0;
+  virtual bool IsInWorld() const = 0;
 
  protected:
   ~ITutorialHand() = default;
@@ -33,6 +39,7 @@ class PointingHand : public Base, public ITutorialHand {
   void Describe(engine::Fields& fields) override;
   void ToggleHand(bool isActive) override;
   StepId ShowAtTutorialStep() const override { return showAtTutorialStep; }
+  bool IsInWorld() const override { return std::is_same_v<Base, frame::ViewComponent>; }
 
  protected:
   void InitHand();
@@ -65,6 +72,7 @@ class TutorialHandProcessing final : public ecs::RunSystem {
   ecs::Filter<TutorialStepInProgress> _currentTutorial{this};
   ecs::Filter<CompletedTutorialStepSignal> _completedTutorialSignal{this};
   ecs::Filter<TutorialHand> _hand{this};
+  ecs::Filter<mechanic::PlayerInteractorTag> _player{this};
 };
 
 }  // namespace tutorial
