@@ -160,7 +160,11 @@ std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roo
     if (sign.empty()) continue;
     if (!cover) cover = CoverOf(_canvases);
     if (cover->HidesSigns) continue;
-    if (cover->IsNearAPanel(sign)) {
+    // A sign with a button on it is a control in the world, which the player must always be able to see and tap.
+    const bool isControl = std::any_of(sign.begin(), sign.end(), [this](const ShownGraphic& graphic) {
+      return graphic.TakesTaps && Contains(_tapTargets, Ref(*graphic.View));
+    });
+    if (!isControl && cover->IsNearAPanel(sign)) {
       for (ShownGraphic& graphic : sign) graphic.IsLeftOut = true;
     }
     shown.insert(shown.end(), sign.begin(), sign.end());

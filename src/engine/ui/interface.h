@@ -38,7 +38,7 @@ class Interface final : public OverlaySource {
 
   // From back to front. A sign in the world, the branch of a `World` canvas, is missing while a screen below a
   // `WorldSignsHider` shows, and is left out whole while it comes near a panel on the screen, so that it never peeps
-  // out beside one and reads as part of it.
+  // out beside one and reads as part of it; but not a sign with a button, which must stay within the player's reach.
   std::vector<ShownGraphic> Shown();
 
   // The frontmost graphic that takes taps at that point.

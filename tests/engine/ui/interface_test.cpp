@@ -15,13 +15,19 @@ using namespace engine;
 
 class InterfaceTest : public support::EngineTest {
  protected:
-  // A sign of two parts in the middle of the view, 100 x 60 design pixels wide in all, and the point of its button.
-  Vec2 SpawnSign(std::string_view mode = "World") {
+  // A sign of two parts in the middle of the view, 100 x 60 design pixels wide in all, and its middle.
+  Vec2 SpawnSign(std::string_view mode = "World", std::string_view badge = "image: {}") {
     const auto& camera = Spawn("{position: [0, 0, -10], components: [Camera: {}]}").RequireComponent<Camera>();
-    Spawn("{name: Sign, canvas: {mode: " + std::string(mode) + R"(}, rect: {size: [100, 60]}, children: [
-      {name: Badge, rect: {size: [100, 60]}, image: {}, button: {}},
-      {name: Count, rect: {size: [100, 60]}, text: {text: "0/18"}}]})");
+    Spawn(fmt::format(R"({{name: Sign, canvas: {{mode: {}}}, rect: {{size: [100, 60]}}, children: [
+      {{name: Badge, rect: {{size: [100, 60]}}, {}}},
+      {{name: Count, rect: {{size: [100, 60]}}, text: {{text: "0/18"}}}}]}})",
+                      mode, badge));
     return Vec2(camera.WorldToScreenPoint({0, 0, 0}));
+  }
+
+  void SpawnPanel(float gap, std::string_view panel = "image: {}") {
+    Spawn(fmt::format("{{canvas: {{}}, children: [{{name: Panel, rect: {{position: [{}, 0], size: 100}}, {}}}]}}",
+                      SignHalfWidth() + gap + 50, panel));
   }
 
   // On the screen, in design pixels.
@@ -61,15 +67,21 @@ TEST_F(InterfaceTest, ASignInTheWorldIsLeftOutWholeWhileItComesNearAPanel) {
   };
   for (const auto& [gap, panel, isShown] : cases) {
     Restart();
-    const Vec2 middle = SpawnSign();
-    const float x = SignHalfWidth() + gap + 50;
-    Spawn(fmt::format("{{canvas: {{}}, children: [{{name: Panel, rect: {{position: [{}, 0], size: 100}}, {}}}]}}", x,
-                      panel));
+    SpawnSign();
+    SpawnPanel(gap, panel);
     Step();
     EXPECT_EQ(IsSignShown(), isShown) << gap << " " << panel;
     EXPECT_EQ(FindVisible("Badge").has_value(), isShown) << gap << " " << panel;
-    EXPECT_EQ(Ui().Raycast(middle) != nullptr, isShown) << gap << " " << panel;
   }
+}
+
+// A bubble to open a store, say: were it left out, nothing else would let the player open it.
+TEST_F(InterfaceTest, ASignWithAButtonStaysShownAndTakesTapsBesideAPanel) {
+  const Vec2 middle = SpawnSign("World", "image: {}, button: {}");
+  SpawnPanel(8);
+  Step();
+  EXPECT_TRUE(IsSignShown());
+  EXPECT_NE(Ui().Raycast(middle), nullptr);
 }
 
 TEST_F(InterfaceTest, ABackdropHidesNoSign) {
@@ -81,9 +93,7 @@ TEST_F(InterfaceTest, ABackdropHidesNoSign) {
 
 TEST_F(InterfaceTest, AMarkingOnTheGroundStaysUnderAPanel) {
   SpawnSign("Ground");
-  Spawn(
-      fmt::format("{{canvas: {{}}, children: [{{name: Panel, rect: {{position: [{}, 0], size: 100}}, image: {{}}}}]}}",
-                  SignHalfWidth() + 30));
+  SpawnPanel(-20);
   Step();
   EXPECT_TRUE(IsSignShown());
 }
