@@ -68,9 +68,23 @@ struct Possessions {
   bool operator==(const Possessions&) const = default;
 };
 
+// What the player paid in all for the levels of upgrades that `after` has beyond `before`, rewarded ones aside.
+int PriceOfUpgrades(const std::map<int, int>& before, const std::map<int, int>& after) {
+  int price = 0;
+  for (const auto& [id, level] : after) {
+    if (UpgradesData::IsLastPurchasedWithRewardedAd(id, false)) continue;
+    const auto had = before.find(id);
+    for (int bought = had != before.end() ? had->second : 0; bought < level; ++bought) {
+      price += UpgradesData::GetPriceForLevel(id, bought);
+    }
+  }
+  return price;
+}
+
 // What the saved values of the player's things were at the end of a frame, and what he had then: coins (in the wallet,
-// in the air, on piles, paid into zones), units of each type (wherever they are, the grinder's way included) and what
-// the building has been sent. Carriers, customers and what lies on the ground are not kept.
+// in the air, on piles, paid into zones), units of each type (wherever they are, the grinder's way included), what
+// the building has been sent and the level of each upgrade. Carriers, customers and what lies on the ground are not
+// kept.
 struct Holdings {
   size_t Saved = 0;  // of the stored values
   std::map<std::string, int> Had;
@@ -88,6 +102,9 @@ struct Holdings {
 
   static Holdings Now(ecs::World& world) {
     Holdings now{SavedNow(), {}};
+    for (const auto& [id, level] : IdleGameSaveLoader::GetCurrentUpgradeLevels().ToDictionary()) {
+      now.Had[fmt::format("upgrade {}", id)] = level;
+    }
     const auto count = [&](int type, bool isMoney, int amount) {
       now.Had[isMoney ? "coins" : fmt::format("units {}", type)] += amount;
     };
@@ -168,6 +185,14 @@ struct Holdings {
       extra += std::max(0, amount - (found != before.Had.end() ? found->second : 0));
     }
     return extra;
+  }
+
+  std::map<int, int> Upgrades() const {
+    std::map<int, int> levels;
+    for (const auto& [thing, amount] : Had) {
+      if (thing.starts_with("upgrade ")) levels[std::stoi(thing.substr(8))] = amount;
+    }
+    return levels;
   }
 
   static Holdings Parse(const std::string& line) {
@@ -275,9 +300,11 @@ class Life {
   }
 
   // Among the frames of the life before whose saved values are those that this one began with, one at least had no
-  // more than this one has now, nor fewer units. Between levels no frame has those values: then one at least of the
-  // frames since the round was won had no more coins and units than this start, as what flies to the grinder is
-  // either still a unit or already its price. The holdings are then begun anew.
+  // more than this one has now, nor fewer units. Between levels, or when the store was written in a frame that was not
+  // noted as the level was not settled, no frame has those values: then one at least of the frames since the round was
+  // won had no more coins and units than this start, as what flies to the grinder is either still a unit or already
+  // its price, once the price of the upgrades that this start has beyond that frame is paid. The holdings are then
+  // begun anew.
   void CheckInheritance(const Holdings& restored) const {
     std::istringstream lines(ReadFile(_holdings));
     std::optional<int> shortfall;
@@ -300,6 +327,7 @@ class Life {
       for (size_t frame = won < frames.size() ? won : frames.size() - 1; frame < frames.size(); ++frame) {
         Holdings before = Holdings::Parse(frames[frame]);
         std::erase_if(before.Had, [](const auto& thing) { return thing.first.starts_with("built"); });
+        before.Had["coins"] -= PriceOfUpgrades(before.Upgrades(), restored.Upgrades());
         const int missing = restored.Shortfall(before);
         if (!shortfall || missing < *shortfall) std::tie(shortfall, closest) = std::pair(missing, before.Line());
       }
