@@ -70,8 +70,7 @@ int HighestSavedBuilding(const engine::PreferenceValues& values) {
 void CheckSaveAsAWhole(const engine::PreferenceValues& values) {
   using mechanic::SavePaths;
   if (!values.contains(SavePaths::FirstLaunchKey())) return;
-  const std::string wallet =
-      fmt::format("{}{}", shell::Wallet::WALLET_SAVE_KEY, static_cast<int>(shell::WalletType::Player));
+  const std::string wallet = shell::Wallet::SaveKeyOf(static_cast<int>(shell::WalletType::Player));
   if (!values.contains(wallet)) throw std::runtime_error(fmt::format("the saved game lacks {}", wallet));
 
   const int* level = engine::FindStored<int>(values, shell::ProgressionInfo::CURRENT_LEVEL_SAVE_KEY);

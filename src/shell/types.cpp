@@ -20,7 +20,7 @@ namespace {
 // The values that the shell reads with one type. One of another type would read as its fallback: no money, the first
 // level, a new order of levels.
 void CheckStoredValues(const engine::PreferenceValues& values) {
-  engine::FindStored<int>(values, fmt::format("{}{}", Wallet::WALLET_SAVE_KEY, static_cast<int>(WalletType::Player)));
+  engine::FindStored<int>(values, Wallet::SaveKeyOf(static_cast<int>(WalletType::Player)));
   ProgressionInfo::CheckStored(values);
   for (const std::string_view collection : {LevelsCollection::SAVE_KEY, AdditiveSceneModeSpawnConfig::SAVE_KEY}) {
     for (const std::string_view key : {RandomIDShuffle::LAST_ID_VALUE_SAVE_KEY, RandomIDShuffle::LAST_VALUE_SAVE_KEY}) {

@@ -96,7 +96,7 @@ struct Holdings {
           mechanic::SavePaths::UnlockablesRemainingCostsKey(), mechanic::SavePaths::CurrentUpgradeLevelsKey()}) {
       values += Preferences().GetString(key) + '\n';
     }
-    values += std::to_string(Preferences().GetInt(fmt::format("{}0", shell::Wallet::WALLET_SAVE_KEY)));
+    values += std::to_string(Preferences().GetInt(shell::Wallet::SaveKeyOf(0)));
     return std::hash<std::string>()(values);
   }
 

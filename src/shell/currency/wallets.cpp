@@ -12,8 +12,6 @@
 namespace shell {
 namespace {
 
-std::string KeyOf(const Wallet& wallet) { return fmt::format("{}{}", Wallet::WALLET_SAVE_KEY, wallet.ID()); }
-
 bool StartsEmpty(WalletType type) { return type == WalletType::RoundReward || type == WalletType::OfflineEarnings; }
 
 // Stops at the limits of an int.
@@ -47,11 +45,13 @@ void Wallet::TransitAll(Wallet& target) {
   SetAmount(0);
 }
 
-void Wallet::Save() const { engine::Preferences().SetInt(KeyOf(*this), Sum(_amount, _incoming)); }
+std::string Wallet::SaveKeyOf(int id) { return fmt::format("{}{}", WALLET_SAVE_KEY, id); }
+
+void Wallet::Save() const { engine::Preferences().SetInt(SaveKeyOf(_id), Sum(_amount, _incoming)); }
 
 void Wallet::Load() {
   _incoming = 0;
-  SetAmount(engine::Preferences().GetInt(KeyOf(*this)));
+  SetAmount(engine::Preferences().GetInt(SaveKeyOf(_id)));
 }
 
 WalletsFacade::WalletsFacade(int amount, ecs::World* world) {

@@ -1,6 +1,7 @@
 // The game's money: a few integer wallets, each stored and announced at every change.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct CurrencyChangedSignal {};
 class Wallet {
  public:
   static constexpr std::string_view WALLET_SAVE_KEY = "c_wallet_";
+
+  // The key that a wallet of that id is stored under.
+  static std::string SaveKeyOf(int id);
 
   explicit Wallet(int id, ecs::World* world = nullptr) : _id(id), _world(world) {}
 
