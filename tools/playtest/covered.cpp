@@ -43,14 +43,6 @@ struct Area {
   size_t Order = 0;  // from back to front
 };
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-  return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
 engine::Rect WholeScreen() { return {engine::Vec2(0), engine::Vec2(engine::Screen().Size())}; }
 
 // Stands the main camera where the view comes to rest for as long as it lives.
@@ -139,7 +131,7 @@ struct Subject {
 std::optional<engine::Rect> Marking(const engine::SceneObject& object, const View& view) {
   std::optional<engine::Rect> marking;
   for (const Area& area : view.World) {
-    if (area.Object->IsWithin(object)) marking = marking ? Union(*marking, area.Pixels) : area.Pixels;
+    if (area.Object->IsWithin(object)) marking = marking ? marking->Union(area.Pixels) : area.Pixels;
   }
   // Only what shows no canvas at all is a touch target.
   const engine::Camera* camera = engine::Camera::Main();
@@ -165,7 +157,7 @@ std::vector<engine::Rect> PiecesOf(const engine::SceneObject& building) {
       const engine::Vec3 point = camera.WorldToScreenPoint(at);
       isBehind = isBehind || point.z <= 0;
       const engine::Rect dot{engine::Vec2(point), engine::Vec2(point)};
-      piece = piece ? Union(*piece, dot) : dot;
+      piece = piece ? piece->Union(dot) : dot;
     }
     if (!isBehind && piece) pieces.push_back(*piece);
   }
@@ -177,11 +169,11 @@ std::vector<engine::Rect> PiecesOf(const engine::SceneObject& building) {
 bool IsHidden(const Subject& subject, const View& view) {
   const engine::Rect screen = WholeScreen();
   const engine::Rect edges{screen.Min - 1.0F, screen.Max + 1.0F};
-  const auto isInSight = [&](const engine::Rect& piece) { return Overlap(piece, screen); };
+  const auto isInSight = [&](const engine::Rect& piece) { return piece.Overlaps(screen); };
   if (std::ranges::none_of(subject.Pieces, isInSight)) return false;
   for (const engine::Rect& piece : subject.Pieces) {
     if (!edges.Contains(piece.Min) || !edges.Contains(piece.Max)) return true;
-    if (std::ranges::any_of(view.Covers, [&](const Area& cover) { return Overlap(cover.Pixels, piece); })) return true;
+    if (std::ranges::any_of(view.Covers, [&](const Area& cover) { return cover.Pixels.Overlaps(piece); })) return true;
     if (subject.IsStackable) continue;
     // A hand's picture is turned within its box, and fills only the middle of it.
     const engine::Rect picture{piece.Center() - piece.Size() * kPictureShare / 2.0F,
@@ -189,7 +181,7 @@ bool IsHidden(const Subject& subject, const View& view) {
     for (const Area& sign : view.World) {
       const bool isOwn = sign.Object->IsWithin(*subject.Object) || subject.Object->IsWithin(sign.Root->Owner()) ||
                          (subject.PointedAt != nullptr && sign.Object->IsWithin(*subject.PointedAt));
-      if (!isOwn && sign.Root->Mode() == engine::CanvasMode::World && Overlap(sign.Pixels, picture)) return true;
+      if (!isOwn && sign.Root->Mode() == engine::CanvasMode::World && sign.Pixels.Overlaps(picture)) return true;
     }
   }
   return false;
@@ -224,7 +216,7 @@ std::set<std::string> ControlsUnderNotices(const View& view) {
   for (const Area& control : view.Controls) {
     for (const Area& notice : view.Covers) {
       if (notice.Root == control.Root || notice.Order < control.Order) continue;
-      if (!Overlap(notice.Pixels, control.Pixels)) continue;
+      if (!notice.Pixels.Overlaps(control.Pixels)) continue;
       const engine::SceneObject* receiver = engine::FindTapReceiver(const_cast<engine::SceneObject*>(control.Object));
       names.insert(NameOf(receiver != nullptr ? *receiver : *control.Object, nullptr));
     }
@@ -250,7 +242,7 @@ void ReportCovered(Json& state) {
   if (!ecs::Filter<shell::RoundCompletedState>(*world).IsEmpty()) {
     const View view = Look();
     for (const Area& sign : view.World) {
-      if (sign.Root->Mode() == engine::CanvasMode::World && Overlap(sign.Pixels, WholeScreen())) {
+      if (sign.Root->Mode() == engine::CanvasMode::World && sign.Pixels.Overlaps(WholeScreen())) {
         covered.insert(NameOf(sign.Root->Owner(), level));
       }
     }

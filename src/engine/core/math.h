@@ -50,6 +50,11 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
   }
+  // Whether the two share more than an edge.
+  bool Overlaps(const Rect& other) const {
+    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+  }
+  Rect Union(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
   bool operator==(const Rect&) const = default;
 };
 

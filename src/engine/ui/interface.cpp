@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kBackdropShare = 0.4F;  // of the screen: a graphic this large is a backdrop, not a panel
 constexpr float kSeeThrough = 0.5F;     // an alpha below which the world shows through a graphic
+constexpr float kFaint = 0.05F;         // and below which a graphic shows nothing
 constexpr float kSignClearance = 12;    // design pixels that a sign keeps from a panel
 
 // `state` is what the object's ancestors hand down.
@@ -62,26 +63,6 @@ std::optional<Rect> PixelsOf(const ShownGraphic& shown) {
   return pixels;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-// What the screen canvases leave of the world for its signs.
-struct ScreenCover {
-  bool HidesSigns = false;
-  std::vector<Rect> Panels;  // grown by the clearance
-
-  bool IsNearAPanel(const std::vector<ShownGraphic>& sign) const {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const ShownGraphic& shown : sign) {
-      const std::optional<Rect> pixels = PixelsOf(shown);
-      if (!pixels) return false;
-      bounds = {glm::min(bounds.Min, pixels->Min), glm::max(bounds.Max, pixels->Max)};
-    }
-    return std::any_of(Panels.begin(), Panels.end(), [&bounds](const Rect& panel) { return Overlap(panel, bounds); });
-  }
-};
-
 ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
   std::vector<ShownGraphic> shown;
   for (const Ref<Canvas> canvas : canvases) {
@@ -90,18 +71,35 @@ ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
   }
   ScreenCover cover;
   const Vec2 screen(Screen().Size());
-  const float clearance = kSignClearance * Canvas::ScreenScaleFactor();
   for (const ShownGraphic& graphic : shown) {
     cover.HidesSigns = cover.HidesSigns || graphic.HidesWorldSigns;
-    if (graphic.HidesNoSign || graphic.GroupAlpha * graphic.View->Alpha() * graphic.View->Tint().A < kSeeThrough)
-      continue;
+    const float opacity = graphic.GroupAlpha * graphic.View->Alpha() * graphic.View->Tint().A;
+    if (graphic.HidesNoSign || opacity < kFaint) continue;
     const std::optional<Rect> pixels = PixelsOf(graphic);
     if (!pixels) continue;
     const Vec2 size = pixels->Size();
-    if (size.x * size.y >= kBackdropShare * screen.x * screen.y) continue;
-    cover.Panels.push_back({pixels->Min - clearance, pixels->Max + clearance});
+    if (size.x * size.y >= kBackdropShare * screen.x * screen.y) {
+      cover.HasBackdrop = true;
+    } else {
+      cover.Panels.push_back({*pixels, opacity});
+    }
   }
   return cover;
+}
+
+// Whether a sign in the world comes within the clearance of a panel that it would not show through.
+bool IsNearAPanel(const std::vector<ShownGraphic>& sign, const ScreenCover& cover) {
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const ShownGraphic& shown : sign) {
+    const std::optional<Rect> pixels = PixelsOf(shown);
+    if (!pixels) return false;
+    bounds = {glm::min(bounds.Min, pixels->Min), glm::max(bounds.Max, pixels->Max)};
+  }
+  const Rect near{bounds.Min - kSignClearance * Canvas::ScreenScaleFactor(),
+                  bounds.Max + kSignClearance * Canvas::ScreenScaleFactor()};
+  return std::any_of(cover.Panels.begin(), cover.Panels.end(), [&near](const ScreenPanel& panel) {
+    return panel.Opacity >= kSeeThrough && panel.Pixels.Overlaps(near);
+  });
 }
 
 bool IsBehind(const ShownGraphic& a, const ShownGraphic& b) {
@@ -164,13 +162,18 @@ std::vector<ShownGraphic> Interface::Collect(const std::vector<Ref<Canvas>>& roo
     const bool isControl = std::any_of(sign.begin(), sign.end(), [this](const ShownGraphic& graphic) {
       return graphic.TakesTaps && Contains(_tapTargets, Ref(*graphic.View));
     });
-    if (!isControl && cover->IsNearAPanel(sign)) {
+    if (!isControl && IsNearAPanel(sign, *cover)) {
       for (ShownGraphic& graphic : sign) graphic.IsLeftOut = true;
     }
     shown.insert(shown.end(), sign.begin(), sign.end());
   }
   std::stable_sort(shown.begin(), shown.end(), IsBehind);
   return shown;
+}
+
+ScreenCover Interface::Cover() {
+  FollowScreen();
+  return CoverOf(_canvases);
 }
 
 // The pointer mostly moves over nothing, which the few tap targets tell without walking any canvas.

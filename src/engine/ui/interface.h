@@ -31,6 +31,19 @@ struct ShownGraphic {
   bool IsLeftOut = false;        // of a sign near a panel: neither drawn nor tapped, though where it would stand
 };
 
+// A panel, hint or control on the screen.
+struct ScreenPanel {
+  Rect Pixels;
+  float Opacity = 1;
+};
+
+// What the screen's canvases hide of the world beneath them.
+struct ScreenCover {
+  bool HasBackdrop = false;         // a graphic as large as a screen's backdrop dims or hides the world
+  bool HidesSigns = false;          // a screen below a `WorldSignsHider` shows
+  std::vector<ScreenPanel> Panels;  // all that show more than faintly, also while they fade in or out
+};
+
 class Interface final : public OverlaySource {
  public:
   Interface();
@@ -40,6 +53,8 @@ class Interface final : public OverlaySource {
   // `WorldSignsHider` shows, and is left out whole while it comes near a panel on the screen, so that it never peeps
   // out beside one and reads as part of it; but not a sign with a button, which must stay within the player's reach.
   std::vector<ShownGraphic> Shown();
+
+  ScreenCover Cover();
 
   // The frontmost graphic that takes taps at that point.
   Graphic* Raycast(Vec2 screenPoint);

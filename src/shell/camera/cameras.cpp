@@ -83,6 +83,7 @@ void FramingLimits::Describe(engine::Fields& fields) {
 void GoalFraming::Describe(engine::Fields& fields) {
   fields("reach", reach);
   fields("targetReach", targetReach);
+  fields("clearOfControls", clearOfControls);
   fields("portrait", portrait);
   fields("landscape", landscape);
 }

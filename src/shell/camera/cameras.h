@@ -86,7 +86,7 @@ class LandscapeCameraDistanceMultiplier final : public engine::Component {
 };
 
 // How far the view may move in one shape of screen, and the design pixels that it keeps free at each edge of the
-// screen for the controls there.
+// screen.
 struct FramingLimits {
   engine::Margins margin;
   float maxShift = 3;     // metres that the view may lean away from the player
@@ -100,6 +100,9 @@ class GoalFraming final : public engine::Component {
  public:
   float reach = 6;         // metres from the player to the zones that are framed
   float targetReach = 12;  // and to where the tutorial's arrow leads
+  // Whether what the player must see keeps clear of the controls on the screen where they stand, and the view stays
+  // as it is while a screen's backdrop hides the world; if not, the margins alone keep it clear of them.
+  bool clearOfControls = false;
   FramingLimits portrait;
   FramingLimits landscape;
 

@@ -1,21 +1,25 @@
 #include "shell/camera/framing.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 
 namespace shell {
 namespace {
 
+constexpr float kControlClearance = 12;  // design pixels that goals keep from a control on the screen
 constexpr float kTargetHalfSize = 44;  // design pixels round what a view follows that is not the player: a touch target
 constexpr int kLeanPasses = 6;         // each one corrects for how much less than the player the farther points move
 constexpr float kInside = 0.5F;        // pixels that the goals may still stand out of the free area
 constexpr float kPast = 8;             // pixels beyond the screen's edge that a goal out of sight lies at least
 constexpr int kPullSteps = 4;          // distances tried between standing at rest and standing back as far as it may
+constexpr int kPushes = 8;             // panels that goals are moved off in turn before they are taken not to fit
 
 // How far a span that is not too long must move to lie within [low, high].
 float Correction(float min, float max, float low, float high) {
@@ -24,9 +28,21 @@ float Correction(float min, float max, float low, float high) {
 
 engine::Rect Around(const engine::Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
 
+engine::Rect Moved(const engine::Rect& rect, engine::Vec2 by) { return {rect.Min + by, rect.Max + by}; }
+
+// The rectangle round them all; none round none.
+engine::Rect Bounding(const std::vector<engine::Rect>& rects) {
+  if (rects.empty()) return {};
+  return std::accumulate(rects.begin() + 1, rects.end(), rects.front(),
+                         [](const engine::Rect& all, const engine::Rect& rect) { return all.Union(rect); });
+}
+
 bool IsApart(const engine::Rect& a, const engine::Rect& b) {
   return a.Max.x < b.Min.x || b.Max.x < a.Min.x || a.Max.y < b.Min.y || b.Max.y < a.Min.y;
 }
+
+// Whether an area reaches under a panel by more than the goals may stand out of the free area.
+bool IsUnder(const engine::Rect& area, const engine::Rect& panel) { return area.Overlaps(Around(panel, -kInside)); }
 
 // The goals, the view and its limits, seen standing back by so much from the view's place.
 class Framer {
@@ -73,21 +89,27 @@ class Framer {
         _camera.WorldToScreenPointFrom(world, _view.Position + _pull * _back, _view.Rotation, _view.FieldOfView));
   }
 
-  // Where the goals are on the screen with the view leant by so much: moving the view is moving the world back.
-  engine::Rect AreaOf(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
-    std::optional<engine::Rect> area;
+  // Where each goal is on the screen with the view leant by so much: moving the view is moving the world back.
+  std::vector<engine::Rect> AreasOf(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
+    std::vector<engine::Rect> areas;
     for (const FramingGoal* goal : goals) {
+      std::optional<engine::Rect> area;
       for (const engine::Vec3& point : goal->Points) {
         const engine::Vec2 at = Project(point - engine::Vec3(lean.x, 0, lean.y));
         const engine::Rect around{at - goal->Margin, at + goal->Margin};
-        area = area ? engine::Rect{glm::min(area->Min, around.Min), glm::max(area->Max, around.Max)} : around;
+        area = area ? area->Union(around) : around;
       }
+      if (area) areas.push_back(*area);
     }
-    return area.value_or(engine::Rect{});
+    return areas;
+  }
+
+  engine::Rect AreaOf(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
+    return Bounding(AreasOf(goals, lean));
   }
 
   // How far an area must move on the screen to lie within the free area.
-  engine::Vec2 ShiftInside(const engine::Rect& area) const {
+  engine::Vec2 ShiftIntoFree(const engine::Rect& area) const {
     engine::Vec2 shift;
     for (int axis = 0; axis < 2; ++axis) {
       shift[axis] = Correction(area.Min[axis], area.Max[axis], _view.Free.Min[axis], _view.Free.Max[axis]);
@@ -95,8 +117,43 @@ class Framer {
     return shift;
   }
 
+  // How far the goals must move on the screen to lie within the free area and clear of the panels. Off a panel that one
+  // lies under they move the shortest way that keeps them all in the free area, and then off the next, so where they
+  // can't be clear of all it is not far enough.
+  engine::Vec2 ShiftInside(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
+    const std::vector<engine::Rect> areas = AreasOf(goals, lean);
+    if (areas.empty()) return engine::Vec2(0);
+    const engine::Rect all = Bounding(areas);
+    engine::Vec2 shift = ShiftIntoFree(all);
+    for (int push = 0; push < kPushes; ++push) {
+      const std::optional<std::pair<engine::Rect, engine::Rect>> under = FirstUnderAPanel(areas, shift);
+      if (!under) break;
+      const auto& [area, panel] = *under;
+      const std::array<engine::Vec2, 4> ways{
+          engine::Vec2(panel.Min.x - area.Max.x, 0), engine::Vec2(panel.Max.x - area.Min.x, 0),
+          engine::Vec2(0, panel.Min.y - area.Max.y), engine::Vec2(0, panel.Max.y - area.Min.y)};
+      const auto cost = [&](engine::Vec2 way) {
+        const bool staysFree = glm::length(ShiftIntoFree(Moved(all, shift + way))) < kInside;
+        return std::pair(!staysFree, glm::length(way));
+      };
+      shift += *std::ranges::min_element(ways, {}, cost);
+    }
+    return shift;
+  }
+
+  std::optional<std::pair<engine::Rect, engine::Rect>> FirstUnderAPanel(const std::vector<engine::Rect>& areas,
+                                                                        engine::Vec2 shift) const {
+    for (const engine::Rect& area : areas) {
+      const engine::Rect moved = Moved(area, shift);
+      for (const engine::Rect& panel : _view.Panels) {
+        if (IsUnder(moved, panel)) return std::pair(moved, panel);
+      }
+    }
+    return std::nullopt;
+  }
+
   bool IsInside(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
-    return goals.empty() || glm::length(ShiftInside(AreaOf(goals, lean))) < kInside;
+    return glm::length(ShiftInside(goals, lean)) < kInside;
   }
 
   bool IsOutOfSight(const FramingGoal& goal, engine::Vec2 lean) const {
@@ -116,7 +173,7 @@ class Framer {
     for (int pass = 0;; ++pass) {
       const engine::Rect area = AreaOf(goals, lean);
       if (area.Size().x > _view.Free.Size().x || area.Size().y > _view.Free.Size().y) return std::nullopt;
-      const engine::Vec2 shift = ShiftInside(area);
+      const engine::Vec2 shift = ShiftInside(goals, lean);
       if (glm::length(shift) < kInside) return lean;
       if (pass == kLeanPasses) return std::nullopt;
       lean += LeanBy(shift);
@@ -244,18 +301,28 @@ void FrameGoals::Run() {
     return;
   }
 
+  const float unit = engine::Canvas::ScreenScaleFactor();
+  std::vector<engine::Rect> panels;
+  if (framing->clearOfControls) {
+    const engine::ScreenCover cover = engine::Ui().Cover();
+    if (cover.HasBackdrop) return;
+    for (const engine::ScreenPanel& panel : cover.Panels) {
+      panels.push_back(Around(panel.Pixels, kControlClearance * unit));
+    }
+  }
+
   // Seen from where the live camera comes to rest, neither leaning nor standing back, which turn it not at all; the
   // camera itself may still be on its way, or blending there from a flight.
   const engine::CameraView resting = live->RestingView(camera->Owner().Rotation());
   const FramingLimits& limits = framing->Current();
-  const float unit = engine::Canvas::ScreenScaleFactor();
   const engine::Rect screen{engine::Vec2(0), engine::Vec2(engine::Screen().Size())};
   const FramingView view{resting.Position - live->framing,
                          resting.Rotation,
                          resting.FieldOfView,
                          live->follow->Position(),
                          screen,
-                         {limits.margin.Min * unit, screen.Max - limits.margin.Max * unit}};
+                         {limits.margin.Min * unit, screen.Max - limits.margin.Max * unit},
+                         std::move(panels)};
 
   std::vector<FramingGoal> goals;
   for (auto [entity, goal] : _goals) goals.push_back(goal);

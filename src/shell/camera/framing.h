@@ -28,14 +28,15 @@ struct FramingView {
   engine::Vec3 Position{0};
   engine::Quat Rotation{1, 0, 0, 0};
   float FieldOfView = 40;
-  engine::Vec3 Followed{0};  // what the view follows, which it may lean away from
-  engine::Rect Screen;       // in pixels
-  engine::Rect Free;         // the screen less the margins kept for the controls
+  engine::Vec3 Followed{0};          // what the view follows, which it may lean away from
+  engine::Rect Screen;               // in pixels
+  engine::Rect Free;                 // the screen less the margins kept along its edges
+  std::vector<engine::Rect> Panels;  // the controls on the screen, and the room round them, that goals keep clear of
 };
 
 struct FramingPlacement {
   engine::Vec3 Offset{0};    // from the view's place: the lean along the ground and the standing back
-  std::vector<bool> Framed;  // of the goals as given: wholly within the free area
+  std::vector<bool> Framed;  // of the goals as given: wholly within the free area and clear of the panels
   std::vector<bool> Whole;   // framed, or wholly beyond the screen's edges, so not cut
 
   // Better if it cuts none of those that come first that the other cuts, or else frames more of them.

@@ -2,6 +2,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/queries.h"
 #include "shell/camera/camera_switcher.h"
 #include "shell/camera/cameras.h"
@@ -15,11 +16,20 @@ class FramingTest : public support::WorkshopTest {
  protected:
   static engine::VirtualCamera& LiveCamera() { return *engine::CameraBrain::LiveCamera(); }
 
-  // In screen pixels: the screen less the margins that the live camera keeps free for the controls.
+  // In screen pixels: the screen less the margins that the live camera keeps along its edges.
   static engine::Rect FreeArea() {
     const engine::Margins& margin = LiveCamera().Owner().RequireComponent<shell::GoalFraming>().Current().margin;
     const float unit = engine::Canvas::ScreenScaleFactor();
     return {margin.Min * unit, engine::Vec2(engine::Screen().Size()) - margin.Max * unit};
+  }
+
+  // Within the free area, give or take the pixels that the lean's passes may leave, and under no control.
+  static bool IsClear(const engine::Rect& area) {
+    const engine::Rect free = FreeArea();
+    const engine::Rect nearly{free.Min - 0.5F, free.Max + 0.5F};
+    const auto covers = [&](const engine::ScreenPanel& panel) { return area.Overlaps(panel.Pixels); };
+    return nearly.Contains(area.Min) && nearly.Contains(area.Max) &&
+           std::ranges::none_of(engine::Ui().Cover().Panels, covers);
   }
 
   static const engine::SceneObject& PointArrowAtTheWoodCuttersInput() {
@@ -28,9 +38,10 @@ class FramingTest : public support::WorkshopTest {
     return target;
   }
 
-  static engine::Rect PadOnScreen(std::string_view zone) {
+  // None if it is wholly out of sight.
+  static std::optional<engine::Rect> PadOnScreen(std::string_view zone) {
     const engine::SceneObject& pad = *Piece(zone).FindDescendant("Pad");
-    return engine::OnScreen(pad, engine::RectTransform::Of(pad)).value();
+    return engine::OnScreen(pad, engine::RectTransform::Of(pad));
   }
 };
 
@@ -45,11 +56,9 @@ TEST_F(FramingTest, TheCameraLeansUntilAPadBesideThePlayerIsWhollyClearOfTheEdge
     engine::Screen().Resize(shape.screen);
     StandAt(Piece("Grinder/Input").Position() - engine::kRight * shape.padToTheRight);
     RunFor(2);
-    EXPECT_GT(glm::length(LiveCamera().framing), 1);  // where the arrow leads may move it too, or farther back
-    const engine::Rect pad = PadOnScreen("Grinder/Input");
-    const engine::Rect free = FreeArea();
-    EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
-        << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+    EXPECT_GT(glm::length(LiveCamera().framing), 0.5F);  // where the arrow leads may move it too, or farther back
+    const engine::Rect pad = PadOnScreen("Grinder/Input").value();
+    EXPECT_TRUE(IsClear(pad)) << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
   }
 
   // Far from every zone the view is centred on the player again.
@@ -66,11 +75,8 @@ TEST_F(FramingTest, AFarTargetOfTheArrowComesWhollyIntoTheFreeArea) {
   StandAt(target.Position() + engine::Vec3(8, 0, -13));
   RunFor(3);
 
-  const engine::Rect pad = PadOnScreen("WoodCutter/Input");
-  const engine::Rect free = FreeArea();
-  const engine::Rect nearly{free.Min - 0.5F, free.Max + 0.5F};  // pixels that the lean's passes may leave
-  EXPECT_TRUE(nearly.Contains(pad.Min) && nearly.Contains(pad.Max))
-      << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+  const engine::Rect pad = PadOnScreen("WoodCutter/Input").value();
+  EXPECT_TRUE(IsClear(pad)) << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
 }
 
 // Where the arrow leads from too far to be framed beside the player shows wholly or not at all.
@@ -81,21 +87,19 @@ TEST_F(FramingTest, AFarTargetOfTheArrowIsNeverLeftUnderTheControls) {
   framing.reach = 0;
   framing.targetReach = 1;
   const engine::SceneObject& target = PointArrowAtTheWoodCuttersInput();
-  const engine::Rect screen{engine::Vec2(0), engine::Vec2(engine::Screen().Size())};
   const auto isWholeOrGone = [&] {
-    const engine::Rect pad = PadOnScreen("WoodCutter/Input");
-    const engine::Rect free = FreeArea();
-    return !screen.Contains(pad.Center()) || (free.Contains(pad.Min) && free.Contains(pad.Max));
+    const std::optional<engine::Rect> pad = PadOnScreen("WoodCutter/Input");
+    return !pad || IsClear(*pad);
   };
 
-  // From where the hint would lie over it, the view moves until it is clear or out of sight.
-  StandAt(target.Position() - engine::kForward * 10.0F);
+  // From where the level's panel would lie over it, the view moves until it is clear or out of sight.
+  StandAt(target.Position() + engine::Vec3(13, 0, -12));
   RunFor(2);
-  EXPECT_GT(glm::length(LiveCamera().framing), 1);
+  EXPECT_GT(glm::length(LiveCamera().framing), 0.5F);
   EXPECT_TRUE(isWholeOrGone());
 
   // Nearer, where it is clear of the edges and controls, the view is left as it is.
-  StandAt(target.Position() - engine::kForward * 5.0F);
+  StandAt(target.Position() + engine::Vec3(6, 0, -8));
   RunFor(2);
   EXPECT_LT(glm::length(LiveCamera().framing), 0.01F);
   EXPECT_TRUE(isWholeOrGone());
@@ -112,10 +116,24 @@ TEST_F(FramingTest, AViewThatFliesElsewhereKeepsWhereTheArrowLeadsInSight) {
 
   ASSERT_EQ(engine::CameraBrain::LiveCamera()->Owner().Name(), "TutorialCamera1");
   EXPECT_GT(glm::length(LiveCamera().framing), 0.5F);
-  const engine::Rect pad = PadOnScreen("WoodCutter/Input");
-  const engine::Rect free = FreeArea();
-  EXPECT_TRUE(free.Contains(pad.Min) && free.Contains(pad.Max))
-      << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+  const engine::Rect pad = PadOnScreen("WoodCutter/Input").value();
+  EXPECT_TRUE(IsClear(pad)) << testing::PrintToString(pad.Min) << testing::PrintToString(pad.Max);
+}
+
+// While the upgrades screen hides the world, the view stays where it was: its panels are not controls to frame clear
+// of.
+TEST_F(FramingTest, TheViewStaysAsItIsWhileAScreenHidesTheWorld) {
+  Play();
+  engine::Screen().Resize(Int2(720, 1280));
+  StandAt(Piece("UpgradeTable").Position() - engine::kForward * 4.0F);
+  RunFor(2);
+  ASSERT_FALSE(engine::Ui().Cover().HasBackdrop);
+  const engine::Vec3 framing = LiveCamera().framing;
+
+  StandAt("UpgradeTable");
+  RunFor(3);
+  ASSERT_TRUE(engine::Ui().Cover().HasBackdrop);
+  EXPECT_EQ(LiveCamera().framing, framing);
 }
 
 }  // namespace

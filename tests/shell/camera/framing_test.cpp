@@ -28,6 +28,25 @@ class Framing : public support::ShellTest {
             {screen.Min + engine::Vec2(40, 250), screen.Max - engine::Vec2(40, 270)}};
   }
 
+  // The same, with less room kept along the edges, and panels where a game's controls stand: two in the top corners, a
+  // card between them and a banner at the foot.
+  static FramingView ViewAmidControls() {
+    FramingView view = ViewOnTheOrigin();
+    const engine::Vec2 size = view.Screen.Size();
+    view.Free = {engine::Vec2(24), size - 24.0F};
+    view.Panels = {{{0, size.y - 110}, {230, size.y}},
+                   {{size.x - 230, size.y - 110}, size},
+                   {{size.x * 0.3F, size.y - 200}, {size.x * 0.7F, size.y - 20}},
+                   {{size.x * 0.25F, 0}, {size.x * 0.75F, 100}}};
+    return view;
+  }
+
+  static bool IsUnderAPanel(const engine::Rect& area, const FramingView& view) {
+    return std::ranges::any_of(view.Panels, [&](const engine::Rect& panel) {
+      return area.Overlaps({panel.Min + 1.0F, panel.Max - 1.0F});
+    });
+  }
+
   static engine::Rect AreaOf(const FramingGoal& goal, const FramingView& view, const FramingPlacement& placement) {
     const engine::Camera& camera = *engine::Camera::Main();
     engine::Rect area{engine::Vec2(std::numeric_limits<float>::max()),
@@ -49,7 +68,8 @@ class Framing : public support::ShellTest {
 };
 
 // Whatever it chooses, what it says of each goal holds where it stands: a later lean may have moved one that an
-// earlier lean had framed or taken out of sight. Pads lie at random round him, nearer or farther, in three shapes.
+// earlier lean had framed or taken out of sight. Pads lie at random round him, nearer or farther, in three shapes,
+// with margins alone and amid controls.
 TEST_F(Framing, WhatThePlacementSaysOfEachGoalHoldsWhereItStands) {
   const FramingGoal followed{FramingRank::Followed, 0, {Vec3(-0.5F, 0, 0), Vec3(0.5F, 2.2F, 0)}};
   const FramingLimits limits{{}, 7, 9};
@@ -62,10 +82,14 @@ TEST_F(Framing, WhatThePlacementSaysOfEachGoalHoldsWhereItStands) {
     for (int pad = 1 + layout % 4; pad > 0; --pad) {
       goals.push_back(Pad(static_cast<FramingRank>(rank(random)), Vec3(across(random), 0, across(random))));
     }
-    for (const engine::Int2 shape : {engine::Int2(720, 1280), engine::Int2(1280, 720), engine::Int2(1080, 2400)}) {
-      SCOPED_TRACE(testing::PrintToString(layout) + " " + testing::PrintToString(shape));
+    for (const auto& [shape, amidControls] :
+         {std::pair(engine::Int2(720, 1280), false), std::pair(engine::Int2(1280, 720), false),
+          std::pair(engine::Int2(1080, 2400), false), std::pair(engine::Int2(720, 1280), true),
+          std::pair(engine::Int2(1280, 720), true)}) {
+      SCOPED_TRACE(testing::PrintToString(layout) + " " + testing::PrintToString(shape) +
+                   (amidControls ? " amid controls" : ""));
       engine::Screen().Resize(shape);
-      const FramingView view = ViewOnTheOrigin();
+      const FramingView view = amidControls ? ViewAmidControls() : ViewOnTheOrigin();
       const std::optional<FramingPlacement> placement = PlaceFraming(*engine::Camera::Main(), view, limits, goals);
       ASSERT_TRUE(placement.has_value());
       EXPECT_TRUE(placement->Framed[0]);
@@ -75,7 +99,8 @@ TEST_F(Framing, WhatThePlacementSaysOfEachGoalHoldsWhereItStands) {
         SCOPED_TRACE(i);
         const engine::Rect area = AreaOf(goals[i], view, *placement);
         const bool isInside = area.Min.x >= view.Free.Min.x - 1 && area.Max.x <= view.Free.Max.x + 1 &&
-                              area.Min.y >= view.Free.Min.y - 1 && area.Max.y <= view.Free.Max.y + 1;
+                              area.Min.y >= view.Free.Min.y - 1 && area.Max.y <= view.Free.Max.y + 1 &&
+                              !IsUnderAPanel(area, view);
         const bool isOut = area.Max.x < sight.Min.x || area.Min.x > sight.Max.x || area.Max.y < sight.Min.y ||
                            area.Min.y > sight.Max.y;
         EXPECT_TRUE(!placement->Framed[i] || isInside);
@@ -84,8 +109,8 @@ TEST_F(Framing, WhatThePlacementSaysOfEachGoalHoldsWhereItStands) {
     }
   }
   // Both kinds of layout are among them.
-  EXPECT_GT(allFramed, 20);
-  EXPECT_LT(allFramed, 400);
+  EXPECT_GT(allFramed, 40);
+  EXPECT_LT(allFramed, 650);
 }
 
 // A pad beside him that the view does not show whole at rest is brought wholly into the free area.
@@ -101,6 +126,33 @@ TEST_F(Framing, APadBesideHimIsFramed) {
     EXPECT_GT(placement->Offset.x, 0.5F);
     EXPECT_EQ(placement->Framed, std::vector<bool>({true, true}));
   }
+}
+
+// A pad that a control lies over is moved off it the shortest way, here past the card's side rather than below it, and
+// one too far off to be framed beside the player is taken out of sight rather than left under the card.
+TEST_F(Framing, APadUnderAControlIsMovedOffItOrOutOfSight) {
+  engine::Screen().Resize(engine::Int2(1280, 720));
+  const FramingView view = ViewAmidControls();
+  const FramingGoal player{FramingRank::Followed, 0, {Vec3(-0.5F, 0, 0), Vec3(0.5F, 2.2F, 0)}};
+  const auto place = [&](const FramingGoal& pad) {
+    return PlaceFraming(*engine::Camera::Main(), view, {{}, 7, 0}, {player, pad}).value();
+  };
+
+  const FramingGoal underTheCard = Pad(FramingRank::Near, Vec3(10, 0, 14));
+  ASSERT_TRUE(IsUnderAPanel(AreaOf(underTheCard, view, {}), view));
+  const FramingPlacement moved = place(underTheCard);
+  EXPECT_EQ(moved.Framed, std::vector<bool>({true, true}));
+  EXPECT_LT(moved.Offset.x, -0.5F);
+  EXPECT_LT(std::abs(moved.Offset.z), 0.1F);
+  EXPECT_FALSE(IsUnderAPanel(AreaOf(underTheCard, view, moved), view));
+
+  const FramingGoal beyond = Pad(FramingRank::Far, Vec3(0, 0, 20));
+  ASSERT_TRUE(IsUnderAPanel(AreaOf(beyond, view, {}), view));
+  const FramingPlacement past = place(beyond);
+  EXPECT_TRUE(past.Framed[0]);
+  EXPECT_TRUE(past.Whole[1]);
+  const engine::Rect area = AreaOf(beyond, view, past);
+  EXPECT_GT(area.Min.y, view.Screen.Max.y);
 }
 
 }  // namespace
