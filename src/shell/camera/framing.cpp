@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/application.h"
@@ -117,27 +118,30 @@ class Framer {
     return shift;
   }
 
-  // How far the goals must move on the screen to lie within the free area and clear of the panels. Off a panel that one
-  // lies under they move the shortest way that keeps them all in the free area, and then off the next, so where they
-  // can't be clear of all it is not far enough.
-  engine::Vec2 ShiftInside(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
+  // How far the goals must move on the screen to lie within the free area and clear of the panels, or none if they
+  // can't be clear of all. Off a panel that one lies under they move the shortest way that keeps them all in the free
+  // area, clear of every panel if some way is, and then off the next. Between two panels a shortest way alone could
+  // push them back and forth, and end where it began.
+  std::optional<engine::Vec2> ShiftInside(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
     const std::vector<engine::Rect> areas = AreasOf(goals, lean);
     if (areas.empty()) return engine::Vec2(0);
     const engine::Rect all = Bounding(areas);
     engine::Vec2 shift = ShiftIntoFree(all);
     for (int push = 0; push < kPushes; ++push) {
       const std::optional<std::pair<engine::Rect, engine::Rect>> under = FirstUnderAPanel(areas, shift);
-      if (!under) break;
+      if (!under) return shift;
       const auto& [area, panel] = *under;
       const std::array<engine::Vec2, 4> ways{
           engine::Vec2(panel.Min.x - area.Max.x, 0), engine::Vec2(panel.Max.x - area.Min.x, 0),
           engine::Vec2(0, panel.Min.y - area.Max.y), engine::Vec2(0, panel.Max.y - area.Min.y)};
       const auto cost = [&](engine::Vec2 way) {
         const bool staysFree = glm::length(ShiftIntoFree(Moved(all, shift + way))) < kInside;
-        return std::pair(!staysFree, glm::length(way));
+        const bool isClear = !FirstUnderAPanel(areas, shift + way);
+        return std::tuple(!staysFree, !isClear, glm::length(way));
       };
       shift += *std::ranges::min_element(ways, {}, cost);
     }
+    if (FirstUnderAPanel(areas, shift)) return std::nullopt;
     return shift;
   }
 
@@ -153,7 +157,8 @@ class Framer {
   }
 
   bool IsInside(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
-    return glm::length(ShiftInside(goals, lean)) < kInside;
+    const std::optional<engine::Vec2> shift = ShiftInside(goals, lean);
+    return shift && glm::length(*shift) < kInside;
   }
 
   bool IsOutOfSight(const FramingGoal& goal, engine::Vec2 lean) const {
@@ -173,10 +178,11 @@ class Framer {
     for (int pass = 0;; ++pass) {
       const engine::Rect area = AreaOf(goals, lean);
       if (area.Size().x > _view.Free.Size().x || area.Size().y > _view.Free.Size().y) return std::nullopt;
-      const engine::Vec2 shift = ShiftInside(goals, lean);
-      if (glm::length(shift) < kInside) return lean;
+      const std::optional<engine::Vec2> shift = ShiftInside(goals, lean);
+      if (!shift) return std::nullopt;
+      if (glm::length(*shift) < kInside) return lean;
       if (pass == kLeanPasses) return std::nullopt;
-      lean += LeanBy(shift);
+      lean += LeanBy(*shift);
       if (glm::length(lean) > _limits.maxShift) return std::nullopt;
     }
   }

@@ -155,5 +155,26 @@ TEST_F(Framing, APadUnderAControlIsMovedOffItOrOutOfSight) {
   EXPECT_GT(area.Min.y, view.Screen.Max.y);
 }
 
+// A pad between two controls that leave it no room is moved clear of both, here up past the lower one, rather than
+// pushed off each in turn back to where it began and judged clear there.
+TEST_F(Framing, APadBetweenTwoControlsIsMovedClearOfBoth) {
+  engine::Screen().Resize(engine::Int2(1280, 720));
+  FramingView view = ViewOnTheOrigin();
+  view.Free = {engine::Vec2(24), view.Screen.Size() - 24.0F};
+  const FramingGoal player{FramingRank::Followed, 0, {Vec3(-0.5F, 0, 0), Vec3(0.5F, 2.2F, 0)}};
+  const FramingGoal pad = Pad(FramingRank::Near, Vec3(6, 0, -4));
+  const engine::Rect atRest = AreaOf(pad, view, {});
+  // One lies over its left end, and the other, taller, stands against its right edge.
+  view.Panels = {{{atRest.Min.x - 300, -50}, {atRest.Min.x + 8, atRest.Max.y - 5}},
+                 {{atRest.Max.x, -50}, {atRest.Max.x + 300, atRest.Max.y + 150}}};
+  ASSERT_TRUE(IsUnderAPanel(atRest, view));
+
+  const FramingPlacement placement = PlaceFraming(*engine::Camera::Main(), view, {{}, 7, 0}, {player, pad}).value();
+  EXPECT_EQ(placement.Framed, std::vector<bool>({true, true}));
+  const engine::Rect area = AreaOf(pad, view, placement);
+  EXPECT_FALSE(IsUnderAPanel(area, view));
+  EXPECT_GT(area.Min.y, atRest.Max.y - 6);
+}
+
 }  // namespace
 }  // namespace shell
