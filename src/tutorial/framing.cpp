@@ -54,9 +54,14 @@ void FrameArrowTarget::Run() {
     auto* inWorld = dynamic_cast<TutorialHandComponent*>(hand.Hand);
     if (inWorld == nullptr || !inWorld->Owner().IsActive()) continue;
     engine::SceneObject& object = inWorld->Owner();
-    std::vector<engine::Vec3> points = game::MarkedPoints({engine::Ref<engine::SceneObject>(&object)});
-    for (size_t i = 0, shown = points.size(); i < shown; ++i) {
-      points.push_back(object.Position() + (points[i] - object.Position()) * kTapReach);
+    // A hand grows in as it shows, and is framed at the size that it grows to, and as far as it draws back.
+    const float scale = object.LocalScale().x;
+    const float toFull = scale > 0 ? std::max(scale, 1.0F) / scale : 1.0F;
+    std::vector<engine::Vec3> points;
+    for (const engine::Vec3& point : game::MarkedPoints({engine::Ref<engine::SceneObject>(&object)})) {
+      const engine::Vec3 reach = (point - object.Position()) * toFull;
+      points.push_back(object.Position() + reach);
+      points.push_back(object.Position() + reach * kTapReach);
     }
     if (!entity.Has<PointedAtByHand>()) {
       if (engine::SceneObject* pointedAt = PointedAtBy(object)) entity.Set(PointedAtByHand{pointedAt});

@@ -20,8 +20,9 @@ constexpr float kSeeThrough = 0.5F;     // an alpha below which the world shows 
 constexpr float kFaint = 0.05F;         // and below which a graphic shows nothing
 constexpr float kSignClearance = 12;    // design pixels that a sign keeps from a panel
 
-// `state` is what the object's ancestors hand down.
-void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& shown) {
+// `state` is what the object's ancestors hand down. A group faded out wholly is left out unless `withFaded`.
+void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& shown,
+                   bool withFaded = false) {
   if (!object.IsActive()) return;
   state.View = nullptr;
   for (const auto& component : object.Components()) {
@@ -42,13 +43,13 @@ void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<Sh
       state.HidesNoSign = state.HidesNoSign || component->IsEnabled();
     }
   }
-  if (state.GroupAlpha <= 0) return;
+  if (state.GroupAlpha <= 0 && !withFaded) return;
 
   for (const auto& component : object.Components()) {
     state.View = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
     if (state.View != nullptr) shown.push_back(state);
   }
-  for (const auto& child : object.Children()) CollectBranch(*child, state, shown);
+  for (const auto& child : object.Children()) CollectBranch(*child, state, shown, withFaded);
 }
 
 // The pixels that the graphic takes up, if all of it is in front of the camera.
@@ -67,21 +68,23 @@ ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
   std::vector<ShownGraphic> shown;
   for (const Ref<Canvas> canvas : canvases) {
     if (!canvas || !canvas->IsLive() || !canvas->IsRoot() || canvas->Mode() != CanvasMode::Screen) continue;
-    CollectBranch(canvas->Owner(), ShownGraphic{}, shown);
+    CollectBranch(canvas->Owner(), ShownGraphic{}, shown, true);
   }
   ScreenCover cover;
   const Vec2 screen(Screen().Size());
   for (const ShownGraphic& graphic : shown) {
-    cover.HidesSigns = cover.HidesSigns || graphic.HidesWorldSigns;
-    const float opacity = graphic.GroupAlpha * graphic.View->Alpha() * graphic.View->Tint().A;
-    if (graphic.HidesNoSign || opacity < kFaint) continue;
+    if (graphic.GroupAlpha > 0) cover.HidesSigns = cover.HidesSigns || graphic.HidesWorldSigns;
+    // A group that fades in covers its place from its first frame, while it shows nothing yet, so that what is to stay
+    // clear of it is not under it when it shows; one that fades out covers it until it is gone.
+    const float own = graphic.View->Alpha() * graphic.View->Tint().A;
+    if (graphic.HidesNoSign || own < kFaint) continue;
     const std::optional<Rect> pixels = PixelsOf(graphic);
     if (!pixels) continue;
     const Vec2 size = pixels->Size();
     if (size.x * size.y >= kBackdropShare * screen.x * screen.y) {
       cover.HasBackdrop = true;
     } else {
-      cover.Panels.push_back({*pixels, opacity});
+      cover.Panels.push_back({*pixels, graphic.GroupAlpha * own});
     }
   }
   return cover;

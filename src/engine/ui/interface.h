@@ -41,7 +41,7 @@ struct ScreenPanel {
 struct ScreenCover {
   bool HasBackdrop = false;         // a graphic as large as a screen's backdrop dims or hides the world
   bool HidesSigns = false;          // a screen below a `WorldSignsHider` shows
-  std::vector<ScreenPanel> Panels;  // all that show more than faintly, also while they fade in or out
+  std::vector<ScreenPanel> Panels;  // all that show more than faintly, and those of groups that fade in or out
 };
 
 class Interface final : public OverlaySource {

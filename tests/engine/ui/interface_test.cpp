@@ -98,4 +98,28 @@ TEST_F(InterfaceTest, AMarkingOnTheGroundStaysUnderAPanel) {
   EXPECT_TRUE(IsSignShown());
 }
 
+// What keeps clear of a panel is clear of it from the frame in which the panel starts to fade in, when it shows nothing
+// yet, and a screen's backdrop hides the world from then on.
+TEST_F(InterfaceTest, APanelCoversItsPlaceFromTheFrameItStartsToFadeIn) {
+  struct Case {
+    std::string Panel;
+    size_t Panels;
+    bool HasBackdrop = false;
+  };
+  const std::vector<Case> cases = {
+      {"rect: {size: 100}, image: {}, components: [CanvasGroup: {alpha: 0}]", 1},
+      {"rect: {size: 100}, image: {color: [black, 0]}, components: [CanvasGroup: {alpha: 0}]", 0},  // it shows nothing
+      {"rect: {size: 100}, image: {}, active: false", 0},
+      {"image: {color: [black, 0.6]}, components: [CanvasGroup: {alpha: 0}]", 0, true},
+  };
+  for (const auto& [panel, panels, hasBackdrop] : cases) {
+    Restart();
+    Spawn(fmt::format("{{canvas: {{}}, children: [{{name: Panel, {}}}]}}", panel));
+    Step();
+    const ScreenCover cover = Ui().Cover();
+    EXPECT_EQ(cover.Panels.size(), panels) << panel;
+    EXPECT_EQ(cover.HasBackdrop, hasBackdrop) << panel;
+  }
+}
+
 }  // namespace
