@@ -179,8 +179,8 @@ TEST_F(CoveredTest, AHandAndWhatItPointsAtAreNamedUnderAControlOrAnotherSign) {
   EXPECT_THAT(Covered(), Contains("Grinder/SellHand"));
 }
 
-// A notice on a canvas of its own, as the banner is, names the controls of the play screen that it lies over; the
-// play screen's own buttons lie beside each other by design.
+// A notice on a canvas of its own, as the banner is, names the controls of the play screen that it lies over, wherever
+// the view stands; the play screen's own buttons lie beside each other by design.
 TEST_F(CoveredTest, AControlUnderTheBannerIsNamed) {
   playtest::Driver driver(options, 30);
   StandOnGrinderInput(driver);
@@ -201,6 +201,10 @@ TEST_F(CoveredTest, AControlUnderTheBannerIsNamed) {
   vibration.SetPivot(Vec2(0.5F));
   vibration.SetAnchoredPosition(bannerAt / Canvas::ScreenScaleFactor());
   driver.Wait(0.1);
+  EXPECT_TRUE(isVibrationNamed());
+  // Far from its rest, as on its way back from a flight, the view is not judged, but the screen is.
+  SceneObject& camera = Camera::Main()->Owner();
+  camera.SetPosition(camera.Position() + kRight * 5.0F);
   EXPECT_TRUE(isVibrationNamed());
 }
 

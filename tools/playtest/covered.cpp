@@ -198,16 +198,17 @@ std::vector<std::pair<const engine::SceneObject*, const engine::SceneObject*>> H
   return hands;
 }
 
-// The building of the site that he stands at, while the view follows him, or that the arrow leads to.
-const engine::SceneObject* SiteBuilding(ecs::World& world, const engine::SceneObject* standing,
-                                        const std::vector<const engine::SceneObject*>& targets,
-                                        const engine::SceneObject& level) {
-  const engine::SceneObject* building =
-      standing != nullptr ? game::BuildingOfSiteAt(world, standing->Position(), level) : nullptr;
+// The buildings of the site that he stands at, while the view follows him, and of those that the arrow leads to.
+std::set<const engine::SceneObject*> SiteBuildings(ecs::World& world, const engine::SceneObject* standing,
+                                                   const std::vector<const engine::SceneObject*>& targets,
+                                                   const engine::SceneObject& level) {
+  std::set<const engine::SceneObject*> buildings;
+  if (standing != nullptr) buildings.insert(game::BuildingOfSiteAt(world, standing->Position(), level));
   for (const engine::SceneObject* target : targets) {
-    if (building == nullptr) building = game::BuildingOfSiteAt(world, target->Position(), level);
+    buildings.insert(game::BuildingOfSiteAt(world, target->Position(), level));
   }
-  return building;
+  buildings.erase(nullptr);
+  return buildings;
 }
 
 // The controls of one screen that an announcement, a toast or the banner of another lies over.
@@ -233,7 +234,8 @@ void ReportCovered(Json& state) {
   const engine::SceneObject* level = frame::ObjectOf(player).Parent();
   state["covered"] = Json::array();
   if (!ecs::Filter<shell::RoundFailedState>(*world).IsEmpty()) return;
-  std::set<std::string> covered;
+  // A notice lies over the controls on the screen wherever the view stands, and whatever screen is open.
+  std::set<std::string> covered = ControlsUnderNotices(Look());
 
   // A win screen shows the building with nothing of the round left standing in the world round it. The building is
   // judged once the view has turned from the player to show it off, and has come within a metre of its rest.
@@ -266,6 +268,7 @@ void ReportCovered(Json& state) {
   for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(*world)) {
     if (arrow.Arrow && arrow.Arrow->Target()) targets.push_back(arrow.Arrow->Target().Get());
   }
+  state["covered"] = covered;
   // While the view glides back from a flight, what it is bringing in is not yet in sight. Nearer than that, as when
   // it follows the player as he walks, turns to a new framing or rests on what a flight shows, it is judged from where
   // it comes to rest, round what it follows.
@@ -290,8 +293,8 @@ void ReportCovered(Json& state) {
     add(*hand, false, pointedAt);
     if (pointedAt != nullptr) add(*pointedAt);
   }
-  if (const engine::SceneObject* building =
-          SiteBuilding(*world, isFollowed ? &frame::ObjectOf(player) : nullptr, targets, *level)) {
+  for (const engine::SceneObject* building :
+       SiteBuildings(*world, isFollowed ? &frame::ObjectOf(player) : nullptr, targets, *level)) {
     subjects.push_back({building, PiecesOf(*building)});
   }
   for (auto [entity, zone] : ecs::Filter<mechanic::InteractiveZone>(*world)) {
@@ -314,7 +317,6 @@ void ReportCovered(Json& state) {
   for (const Subject& subject : subjects) {
     if (IsHidden(subject, view)) covered.insert(NameOf(*subject.Object, level));
   }
-  covered.merge(ControlsUnderNotices(view));
   state["covered"] = covered;
 }
 
