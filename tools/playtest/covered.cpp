@@ -234,8 +234,7 @@ void ReportCovered(Json& state) {
   const engine::SceneObject* level = frame::ObjectOf(player).Parent();
   state["covered"] = Json::array();
   if (!ecs::Filter<shell::RoundFailedState>(*world).IsEmpty()) return;
-  // A notice lies over the controls on the screen wherever the view stands, and whatever screen is open.
-  std::set<std::string> covered = ControlsUnderNotices(Look());
+  std::set<std::string> covered;
 
   // A win screen shows the building with nothing of the round left standing in the world round it. The building is
   // judged once the view has turned from the player to show it off, and has come within a metre of its rest.
@@ -264,6 +263,8 @@ void ReportCovered(Json& state) {
     return;
   }
 
+  // A notice lies over the controls of the play screen wherever the view stands, unless a screen is open over them.
+  if (const View now = Look(); !now.IsBehindScreen) covered = ControlsUnderNotices(now);
   std::vector<const engine::SceneObject*> targets;
   for (auto [entity, arrow] : ecs::Filter<tutorial::TutorialArrow>(*world)) {
     if (arrow.Arrow && arrow.Arrow->Target()) targets.push_back(arrow.Arrow->Target().Get());
