@@ -32,8 +32,23 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
+ScreenProjection::ScreenProjection(Vec3 position, Quat rotation, Vec2 halfExtent, Vec2 screenSize)
+    : _toLocal(glm::mat3_cast(glm::conjugate(rotation))),
+      _position(position),
+      _middle(screenSize * 0.5F),
+      _perSlope(screenSize * 0.5F / halfExtent) {}
+
+Vec3 ScreenProjection::operator()(Vec3 world) const {
+  const Vec3 local = _toLocal * (world - _position);
+  return {local.z == 0 ? _middle : _middle + Vec2(local) / local.z * _perSlope, local.z};
+}
+
 Vec3 Camera::WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const {
-  return ViewportToScreenPoint(ViewportPointFrom(world, position, rotation, degrees));
+  return ScreenProjectionFrom(position, rotation, degrees)(world);
+}
+
+ScreenProjection Camera::ScreenProjectionFrom(Vec3 position, Quat rotation, float degrees) const {
+  return {position, rotation, HalfExtent(Screen().Size(), degrees), Vec2(Screen().Size())};
 }
 
 Vec3 Camera::ViewportPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const {

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+// Projects many points onto the screen from one place, with the view worked out once: as `Camera::WorldToScreenPoint`.
+class ScreenProjection {
+ public:
+  ScreenProjection(Vec3 position, Quat rotation, Vec2 halfExtent, Vec2 screenSize);
+  Vec3 operator()(Vec3 world) const;
+
+ private:
+  glm::mat3 _toLocal;
+  Vec3 _position;
+  Vec2 _middle;    // of the screen
+  Vec2 _perSlope;  // pixels for each unit of sideways over forward distance
+};
+
 // Looks along its object's forward direction.
 class Camera final : public Listed<Camera> {
  public:
@@ -29,6 +42,7 @@ class Camera final : public Listed<Camera> {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   // As it would be seen from elsewhere, turned so and with that field of view.
   Vec3 WorldToScreenPointFrom(Vec3 world, Vec3 position, Quat rotation, float degrees) const;
+  ScreenProjection ScreenProjectionFrom(Vec3 position, Quat rotation, float degrees) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   static Vec3 ScreenToViewportPoint(Vec3 screen);

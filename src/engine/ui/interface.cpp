@@ -64,6 +64,16 @@ std::optional<Rect> PixelsOf(const ShownGraphic& shown) {
   return pixels;
 }
 
+// The same for a graphic on a screen canvas, whose world is the screen's pixels.
+Rect ScreenPixelsOf(const ShownGraphic& shown) {
+  const SceneObject& object = shown.View->Owner();
+  const Vec2 a(object.TransformPoint(Vec3(shown.Area.Min, 0)));
+  const Vec2 b(object.TransformPoint(Vec3(shown.Area.Min.x, shown.Area.Max.y, 0)));
+  const Vec2 c(object.TransformPoint(Vec3(shown.Area.Max, 0)));
+  const Vec2 d(object.TransformPoint(Vec3(shown.Area.Max.x, shown.Area.Min.y, 0)));
+  return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
 ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
   std::vector<ShownGraphic> shown;
   for (const Ref<Canvas> canvas : canvases) {
@@ -78,13 +88,12 @@ ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
     // clear of it is not under it when it shows; one that fades out covers it until it is gone.
     const float own = graphic.View->Alpha() * graphic.View->Tint().A;
     if (graphic.HidesNoSign || own < kFaint) continue;
-    const std::optional<Rect> pixels = PixelsOf(graphic);
-    if (!pixels) continue;
-    const Vec2 size = pixels->Size();
+    const Rect pixels = ScreenPixelsOf(graphic);
+    const Vec2 size = pixels.Size();
     if (size.x * size.y >= kBackdropShare * screen.x * screen.y) {
       cover.HasBackdrop = true;
     } else {
-      cover.Panels.push_back({*pixels, graphic.GroupAlpha * own});
+      cover.Panels.push_back({pixels, graphic.GroupAlpha * own});
     }
   }
   return cover;

@@ -50,8 +50,12 @@ class Framer {
  public:
   Framer(const engine::Camera& camera, const FramingView& view, const FramingLimits& limits,
          const std::vector<const FramingGoal*>& goals, float pull)
-      : _camera(camera), _view(view), _limits(limits), _goals(goals), _pull(pull) {
-    _back = view.Rotation * -engine::kForward;
+      : _view(view),
+        _limits(limits),
+        _goals(goals),
+        _pull(pull),
+        _back(view.Rotation * -engine::kForward),
+        _project(camera.ScreenProjectionFrom(view.Position + pull * _back, view.Rotation, view.FieldOfView)) {
     // Leaning by a metre along x or z moves everything on the screen the other way by these many pixels.
     const engine::Vec2 origin = Project(view.Followed);
     _alongX = origin - Project(view.Followed + engine::kRight);
@@ -85,10 +89,7 @@ class Framer {
   }
 
  private:
-  engine::Vec2 Project(engine::Vec3 world) const {
-    return engine::Vec2(
-        _camera.WorldToScreenPointFrom(world, _view.Position + _pull * _back, _view.Rotation, _view.FieldOfView));
-  }
+  engine::Vec2 Project(engine::Vec3 world) const { return engine::Vec2(_project(world)); }
 
   // Where each goal is on the screen with the view leant by so much: moving the view is moving the world back.
   std::vector<engine::Rect> AreasOf(const std::vector<const FramingGoal*>& goals, engine::Vec2 lean) const {
@@ -220,12 +221,12 @@ class Framer {
     return placement;
   }
 
-  const engine::Camera& _camera;
   const FramingView& _view;
   const FramingLimits& _limits;
   const std::vector<const FramingGoal*>& _goals;
   float _pull;
-  engine::Vec3 _back{0};
+  engine::Vec3 _back;
+  engine::ScreenProjection _project;
   engine::Vec2 _alongX{0};
   engine::Vec2 _alongZ{0};
   float _determinant = 0;
