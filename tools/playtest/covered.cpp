@@ -168,7 +168,7 @@ std::vector<engine::Rect> PiecesOf(const engine::SceneObject& building) {
 // edge, and under no panel, hint or control, nor, if it may not be stacked on, under a sign in the world.
 bool IsHidden(const Subject& subject, const View& view) {
   const engine::Rect screen = WholeScreen();
-  const engine::Rect edges{screen.Min - 1.0F, screen.Max + 1.0F};
+  const engine::Rect edges = screen.Grown(1);
   const auto isInSight = [&](const engine::Rect& piece) { return piece.Overlaps(screen); };
   if (std::ranges::none_of(subject.Pieces, isInSight)) return false;
   for (const engine::Rect& piece : subject.Pieces) {

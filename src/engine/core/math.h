@@ -55,6 +55,7 @@ struct Rect {
     return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
   }
   Rect Union(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
+  Rect Grown(float by) const { return {Min - by, Max + by}; }  // shrunk if `by` is negative
   bool operator==(const Rect&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -52,26 +53,29 @@ void CollectBranch(const SceneObject& object, ShownGraphic state, std::vector<Sh
   for (const auto& child : object.Children()) CollectBranch(*child, state, shown, withFaded);
 }
 
+std::array<Vec2, 4> CornersOf(const Rect& area) {
+  return {area.Min, Vec2(area.Min.x, area.Max.y), area.Max, Vec2(area.Max.x, area.Min.y)};
+}
+
 // The pixels that the graphic takes up, if all of it is in front of the camera.
 std::optional<Rect> PixelsOf(const ShownGraphic& shown) {
-  const Rect& area = shown.Area;
-  Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2 corner : {area.Min, Vec2(area.Min.x, area.Max.y), area.Max, Vec2(area.Max.x, area.Min.y)}) {
+  std::optional<Rect> pixels;
+  for (const Vec2 corner : CornersOf(shown.Area)) {
     const std::optional<Vec2> point = LocalToScreen(shown.View->Owner(), corner);
     if (!point) return std::nullopt;
-    pixels = {glm::min(pixels.Min, *point), glm::max(pixels.Max, *point)};
+    pixels = pixels ? pixels->Union({*point, *point}) : Rect{*point, *point};
   }
   return pixels;
 }
 
 // The same for a graphic on a screen canvas, whose world is the screen's pixels.
 Rect ScreenPixelsOf(const ShownGraphic& shown) {
-  const SceneObject& object = shown.View->Owner();
-  const Vec2 a(object.TransformPoint(Vec3(shown.Area.Min, 0)));
-  const Vec2 b(object.TransformPoint(Vec3(shown.Area.Min.x, shown.Area.Max.y, 0)));
-  const Vec2 c(object.TransformPoint(Vec3(shown.Area.Max, 0)));
-  const Vec2 d(object.TransformPoint(Vec3(shown.Area.Max.x, shown.Area.Min.y, 0)));
-  return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+  std::optional<Rect> pixels;
+  for (const Vec2 corner : CornersOf(shown.Area)) {
+    const Vec2 point(shown.View->Owner().TransformPoint(Vec3(corner, 0)));
+    pixels = pixels ? pixels->Union({point, point}) : Rect{point, point};
+  }
+  return *pixels;
 }
 
 ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
@@ -101,14 +105,14 @@ ScreenCover CoverOf(const std::vector<Ref<Canvas>>& canvases) {
 
 // Whether a sign in the world comes within the clearance of a panel that it would not show through.
 bool IsNearAPanel(const std::vector<ShownGraphic>& sign, const ScreenCover& cover) {
-  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  std::optional<Rect> bounds;
   for (const ShownGraphic& shown : sign) {
     const std::optional<Rect> pixels = PixelsOf(shown);
     if (!pixels) return false;
-    bounds = {glm::min(bounds.Min, pixels->Min), glm::max(bounds.Max, pixels->Max)};
+    bounds = bounds ? bounds->Union(*pixels) : *pixels;
   }
-  const Rect near{bounds.Min - kSignClearance * Canvas::ScreenScaleFactor(),
-                  bounds.Max + kSignClearance * Canvas::ScreenScaleFactor()};
+  if (!bounds) return false;
+  const Rect near = bounds->Grown(kSignClearance * Canvas::ScreenScaleFactor());
   return std::any_of(cover.Panels.begin(), cover.Panels.end(), [&near](const ScreenPanel& panel) {
     return panel.Opacity >= kSeeThrough && panel.Pixels.Overlaps(near);
   });

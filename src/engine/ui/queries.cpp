@@ -73,7 +73,7 @@ std::string_view FaultOf(const VisibleText& text) {
   if (text.Mode != CanvasMode::Screen) return {};
   const std::optional<Rect> ink =
       OnScreen(text.View->Owner(), {text.Area.Min + layout.Min, text.Area.Min + layout.Max});
-  const Rect screen{WholeScreen().Min - 1.0F, WholeScreen().Max + 1.0F};
+  const Rect screen = WholeScreen().Grown(1);
   return ink && screen.Contains(ink->Min) && screen.Contains(ink->Max) ? "" : "leaves the screen";
 }
 

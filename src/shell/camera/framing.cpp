@@ -27,8 +27,6 @@ float Correction(float min, float max, float low, float high) {
   return std::max(low - min, 0.0F) + std::min(high - max, 0.0F);
 }
 
-engine::Rect Around(const engine::Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
-
 engine::Rect Moved(const engine::Rect& rect, engine::Vec2 by) { return {rect.Min + by, rect.Max + by}; }
 
 // The rectangle round them all; none round none.
@@ -43,7 +41,7 @@ bool IsApart(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Whether an area reaches under a panel by more than the goals may stand out of the free area.
-bool IsUnder(const engine::Rect& area, const engine::Rect& panel) { return area.Overlaps(Around(panel, -kInside)); }
+bool IsUnder(const engine::Rect& area, const engine::Rect& panel) { return area.Overlaps(panel.Grown(-kInside)); }
 
 // The goals, the view and its limits, seen standing back by so much from the view's place.
 class Framer {
@@ -163,7 +161,7 @@ class Framer {
   }
 
   bool IsOutOfSight(const FramingGoal& goal, engine::Vec2 lean) const {
-    return IsApart(AreaOf({&goal}, lean), Around(_view.Screen, kPast / 2));
+    return IsApart(AreaOf({&goal}, lean), _view.Screen.Grown(kPast / 2));
   }
 
   // The lean that moves what stands where the view's target does by so many pixels.
@@ -193,7 +191,7 @@ class Framer {
   std::optional<engine::Vec2> LeanPast(const FramingGoal& goal, engine::Vec2 from,
                                        const std::vector<const FramingGoal*>& framed) const {
     if (IsOutOfSight(goal, from) || IsInside({&goal}, from)) return from;
-    const engine::Rect beyond = Around(_view.Screen, kPast);
+    const engine::Rect beyond = _view.Screen.Grown(kPast);
     std::optional<engine::Vec2> nearest;
     for (int side = 0; side < 4; ++side) {
       const int axis = side / 2;
@@ -314,7 +312,7 @@ void FrameGoals::Run() {
     const engine::ScreenCover cover = engine::Ui().Cover();
     if (cover.HasBackdrop) return;
     for (const engine::ScreenPanel& panel : cover.Panels) {
-      panels.push_back(Around(panel.Pixels, kControlClearance * unit));
+      panels.push_back(panel.Pixels.Grown(kControlClearance * unit));
     }
   }
 
