@@ -44,7 +44,10 @@ void RegisterMechanicTypes(engine::TypeRegistry& types) {
                CloseScreenButtonComponent, CloseScreenOutsideScreenComponent>();
 
   // The save, which must be readable before anything reads from it.
-  engine::AddPreferenceCheck(IdleGameSaveLoader::Check);
+  for (const std::string& key : IdleGameSaveLoader::SavedKeys()) {
+    engine::AddPreferenceCheck(key,
+                               [key](const engine::PreferenceValue& value) { IdleGameSaveLoader::Check(key, value); });
+  }
 }
 
 }  // namespace mechanic

@@ -18,22 +18,22 @@ namespace shell {
 namespace {
 
 // The values that the shell reads with one type. One of another type would read as its fallback: no money, the first
-// level, a new order of levels.
-void CheckStoredValues(const engine::PreferenceValues& values) {
-  engine::FindStored<int>(values, Wallet::SaveKeyOf(static_cast<int>(WalletType::Player)));
-  ProgressionInfo::CheckStored(values);
+// level, a new order of levels, vibration on.
+void AddPreferenceChecks() {
+  engine::AddPreferenceCheck(Wallet::SaveKeyOf(static_cast<int>(WalletType::Player)), engine::RequireStoredAs<int>);
+  engine::AddPreferenceCheck(std::string(ProgressionInfo::CURRENT_LEVEL_SAVE_KEY), ProgressionInfo::CheckStored);
   for (const std::string_view collection : {LevelsCollection::SAVE_KEY, AdditiveSceneModeSpawnConfig::SAVE_KEY}) {
     for (const std::string_view key : {RandomIDShuffle::LAST_ID_VALUE_SAVE_KEY, RandomIDShuffle::LAST_VALUE_SAVE_KEY}) {
-      engine::FindStored<int>(values, fmt::format("{}{}", key, collection));
+      engine::AddPreferenceCheck(fmt::format("{}{}", key, collection), engine::RequireStoredAs<int>);
     }
   }
-  engine::FindStored<int>(values, VibroSettings::kSaveKey);
+  engine::AddPreferenceCheck(std::string(VibroSettings::kSaveKey), engine::RequireStoredAs<int>);
 }
 
 }  // namespace
 
 void RegisterShellTypes(engine::TypeRegistry& types) {
-  engine::AddPreferenceCheck(CheckStoredValues);
+  AddPreferenceChecks();
   RegisterCameraTypes(types);
   RegisterCurrencyTypes(types);
   RegisterInputTypes(types);

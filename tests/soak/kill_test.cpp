@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -440,9 +441,13 @@ TEST(KillTest, TheGameAlwaysStartsAgainFromAConsistentRecentSave) {
     const std::filesystem::path backup = options.SaveDir / "preferences.json.backup";
     EXPECT_TRUE(!exists(store) || exists(backup)) << "in life " << life;
     backups += exists(backup) ? 1 : 0;
+    const std::vector<std::string> saved = IdleGameSaveLoader::SavedKeys();
     for (const std::filesystem::path& file : {store, backup}) {
-      if (exists(file)) {
-        EXPECT_NO_THROW(IdleGameSaveLoader::Check(ParsePreferences(ReadFile(file)))) << file;
+      if (!exists(file)) continue;
+      for (const auto& [key, value] : ParsePreferences(ReadFile(file))) {
+        if (std::ranges::find(saved, key) != saved.end()) {
+          EXPECT_NO_THROW(IdleGameSaveLoader::Check(key, value)) << file << ": " << key;
+        }
       }
     }
   }

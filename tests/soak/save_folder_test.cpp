@@ -325,18 +325,20 @@ TEST(SaveAtTheLimits, IsPlayedByTheBotWithNothingOverflowing) {
 }
 
 // A sweep over real saves of several levels: each packed value damaged in each way that its reading can fail, each
-// record and each value of a fixed type made wrong, stores just within and past each bound, and each file of the
-// folder laid as a link, a folder, a pipe and a device. No start may lock the player out, lose progress while a good
-// copy is there, write outside the folder or take more than twice the memory of a fresh start.
+// record and each value of a fixed type made wrong, each key lost, stores just within and past each bound, and each
+// file of the folder laid as a link, a folder, a pipe and a device. No start may lock the player out, lose progress
+// while a good copy is there, lose more than the values that can't be read where none is, take for damage what the game
+// reads without a word, write outside the folder or take more than twice the memory of a fresh start.
 namespace sweep {
 
 using Values = engine::PreferenceValues;
 
 std::string Key(std::string_view name) { return std::string(kMechanic) + std::string(name); }
 
-// What the player has earned, as a start reports it, and the money apart.
+// What the player has earned, as a start reports it, and the level and the money apart.
 struct Progress {
   std::string Earned;
+  std::optional<int> Level;
   std::optional<int> Money;
   bool operator==(const Progress&) const = default;
 };
@@ -349,16 +351,27 @@ Progress ProgressOf(const std::string& output) {
                            {"unlocked", state["unlocked"]},
                            {"upgrades", state["upgrades"]},
                            {"tutorial", state["tutorial"]["completed"]}};
-  return {earned.dump(), state["wallet"].get<int>()};
+  return {earned.dump(), state["level"].get<int>(), state["wallet"].get<int>()};
 }
+
+// How the game reads the store of a case: whole, as it stands; as an object of which some values can't be read; or not
+// at all.
+enum class Reading { Whole, Partly, Not };
 
 // What is laid in the folder besides the store and its backup, each of them sound unless the case says otherwise.
 struct Case {
   std::string Name;
   std::function<void(Values&)> Damage;                 // of the store; none leaves it sound
   std::function<void(const fs::path& save)> Lay = {};  // after the files are written
-  bool IsStoreUsable = false;                          // the store is to be played, not its backup
+  Reading Read = Reading::Partly;
+  // What the store, read as the game reads it, no longer holds: its money, its level, or other progress.
+  bool LosesMoney = false;
+  bool LosesLevel = false;
+  bool LosesProgress = false;
 };
+
+// What lies beside the store of a case: a sound backup, none, or one damaged as the store is.
+enum class Backup { Sound, None, Alike };
 
 struct Outcome {
   bool IsLockedOut = false;
@@ -422,8 +435,15 @@ std::vector<Case> Cases(const Values& save) {
   Values store = save;
   store["c_wallet_0"] = kMoneyOfTheFile;
   std::vector<Case> cases;
-  const auto set = [&](std::string name, std::string key, engine::PreferenceValue value) {
-    cases.push_back({std::move(name), [key, value](Values& values) { values[key] = value; }});
+  const auto set = [&](std::string name, std::string key, engine::PreferenceValue value, Reading read = Reading::Partly,
+                       bool losesProgress = false) {
+    cases.push_back({std::move(name),
+                     [key, value](Values& values) { values[key] = value; },
+                     {},
+                     read,
+                     key == "c_wallet_0",
+                     key == "qz_current_level",
+                     losesProgress});
   };
   // Each way that reading a packed array can fail or come short.
   for (const auto& [what, text] :
@@ -439,24 +459,47 @@ std::vector<Case> Cases(const Values& save) {
                                                         {"empty", ""},
                                                         {"shorter than a count", "AgQAAA=="},
                                                         {"of the wrong type", "AQoAAAAAAg=="},
-                                                        {"shorter than its count", "AhQAAAAA"},
                                                         {"of a negative count", "Av////8="}}) {
     set("tutorial flags " + what, Key("tutorial_flags_key"), text);
   }
+  set("tutorial flags shorter than their count", Key("tutorial_flags_key"), "AhQAAAAA", Reading::Whole, true);
   set("tutorial flags as a number", Key("tutorial_flags_key"), 1.5F);
-  // Each record made empty, a number, broken, short of a member and of the wrong shape.
+  // Each record made empty, a number, broken, short of a member, with a member that no record has, and renamed.
   for (const char* record : {"current_upgrade_levels", "upgrades_last_purchased_with_money", "hired_carrier",
                              "occupied_inventory_ids:", "inventories:", "building_progress_collection:"}) {
     const std::string key = Key(record);
-    set(fmt::format("{} empty", record), key, "");
+    set(fmt::format("{} empty", record), key, "", Reading::Whole, true);
     set(fmt::format("{} as a number", record), key, 7);
     set(fmt::format("{} broken", record), key, "{\"items\":[");
-    set(fmt::format("{} renamed", record), key, "{\"itemz\":[]}");
+    set(fmt::format("{} renamed", record), key, "{\"itemz\":[]}", Reading::Whole, true);
     const std::string& sound = std::get<std::string>(save.at(key));
+    set(fmt::format("{} with a member unknown", record), key, "{\"extra\":[1,{}]," + sound.substr(1), Reading::Whole);
     if (const size_t comma = sound.find(','); comma != std::string::npos && sound.find("[]") == std::string::npos) {
-      set(fmt::format("{} short of a member", record), key, sound.substr(0, comma) + sound.substr(sound.find('}')));
+      set(fmt::format("{} short of a member", record), key, sound.substr(0, comma) + sound.substr(sound.find('}')),
+          Reading::Whole, true);
     }
   }
+  // Each key lost, and all of the mechanic's but the first launch.
+  for (const auto& [key, value] : save) {
+    cases.push_back({key + " lost",
+                     [key](Values& values) { values.erase(key); },
+                     {},
+                     Reading::Whole,
+                     key == "c_wallet_0",
+                     key == "qz_current_level",
+                     key.starts_with(kMechanic)});
+  }
+  cases.push_back({"only the consent, the level, the wallet and the first launch",
+                   [](Values& values) {
+                     std::erase_if(values, [](const auto& entry) {
+                       return entry.first.starts_with(kMechanic) && entry.first != Key("is_first_launch");
+                     });
+                   },
+                   {},
+                   Reading::Whole,
+                   false,
+                   false,
+                   true});
   // Each value of a fixed type made another, and keys lost as a flipped bit would lose them.
   for (const std::string& key :
        {std::string("c_wallet_0"), std::string("qz_current_level"), Key("is_first_launch"), std::string("wh_jgzh"),
@@ -468,23 +511,26 @@ std::vector<Case> Cases(const Values& save) {
   set("a negative level", "qz_current_level", -3);
   for (const std::string& key : {std::string("c_wallet_0"), Key("unlockables_remaining_costs"),
                                  Key("current_upgrade_levels"), Key("tutorial_flags_key")}) {
-    cases.push_back({key + " with a flipped bit", [key](Values& values) {
+    cases.push_back({key + " with a flipped bit",
+                     [key](Values& values) {
                        const auto value = values.at(key);
                        values.erase(key);
                        std::string flipped = key;
                        flipped[1] ^= 4;
                        values[flipped] = value;
-                     }});
-  }
-  if (save.contains("qz_current_level") && std::get<int>(save.at("qz_current_level")) > 0) {
-    cases.push_back({"the level lost", [](Values& values) { values.erase("qz_current_level"); }});
+                     },
+                     {},
+                     Reading::Whole,
+                     key == "c_wallet_0",
+                     false,
+                     key.starts_with(kMechanic)});
   }
   // Just within and just past each bound of what is read.
   const std::string inventories = std::get<std::string>(save.at(Key("inventories:")));
   cases.push_back({"a record of as many values as may be",
                    [=](Values& values) { values[Key("inventories:")] = InventoriesWithValues(inventories, 65'536); },
                    {},
-                   true});
+                   Reading::Whole});
   set("a record of one value too many", Key("inventories:"), InventoriesWithValues(inventories, 65'537));
   for (const auto& [count, isUsable] : {std::pair(65'536, true), std::pair(65'537, false)}) {
     cases.push_back({fmt::format("{} tutorial flags", count),
@@ -502,14 +548,14 @@ std::vector<Case> Cases(const Values& save) {
                        values[Key("tutorial_flags_key")] = Base64(bytes);
                      },
                      {},
-                     isUsable});
+                     isUsable ? Reading::Whole : Reading::Partly});
   }
   for (const auto& [bytes, isUsable] :
        {std::pair(size_t{384} << 10, true), std::pair((size_t{384} << 10) + 1, false)}) {
     cases.push_back({fmt::format("a store of {} bytes", bytes),
                      {},
                      [=](const fs::path& folder) { WriteFile(folder / kStore, PaddedStore(store, bytes)); },
-                     isUsable});
+                     isUsable ? Reading::Whole : Reading::Not});
   }
   for (const auto& [bytes, name] :
        {std::pair(size_t{64} << 10, "as large"), std::pair((size_t{64} << 10) + 1, "larger")}) {
@@ -521,7 +567,7 @@ std::vector<Case> Cases(const Values& save) {
                        std::string file(record.begin(), record.end());
                        WriteFile(folder / kSession, file + std::string(bytes - file.size(), '\x0F'));
                      },
-                     true});
+                     Reading::Whole});
   }
   // Each file of the folder as something else.
   const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kinds{
@@ -543,14 +589,24 @@ std::vector<Case> Cases(const Values& save) {
                          fs::remove(folder / file);
                          lay(folder / file);
                        },
-                       file != kStore});
+                       file != kStore ? Reading::Whole : Reading::Not});
     }
   }
   return cases;
 }
 
-// Starts the game twice on the folder, and judges both starts against those of the sound save.
-Outcome Sweep(const Case& sweepCase, const Values& save, const std::vector<Progress>& sound, double freshMegabytes) {
+// Whether some regular file of the folder holds these bytes.
+bool IsOnDisk(const fs::path& folder, const std::string& bytes) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.file_size() == bytes.size() && ReadFile(entry.path()) == bytes) return true;
+  }
+  return false;
+}
+
+// Starts the game twice on the folder, and judges both starts against those of the sound save. The store is played if
+// it can be read whole, and so is what can be read of it if no other copy can; otherwise a sound backup is played.
+Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const std::vector<Progress>& sound,
+              double freshMegabytes) {
   const support::TempDir root;
   const fs::path folder = root.Path() / "save";
   const fs::path outside = root.Path() / "outside";
@@ -559,13 +615,18 @@ Outcome Sweep(const Case& sweepCase, const Values& save, const std::vector<Progr
   Values backup = save;
   backup["c_wallet_0"] = kMoneyOfTheBackup;
   if (sweepCase.Damage) sweepCase.Damage(store);
+  if (sweepCase.Damage && beside == Backup::Alike) sweepCase.Damage(backup);
   fs::create_directories(folder);
   WriteFile(outside / "file", StoreText(save));
   const std::string outsideBefore = ReadFile(outside / "file");
-  WriteFile(folder / kBackup, StoreText(backup));
-  WriteFile(folder / kStore, StoreText(store));
+  const std::string storeText = StoreText(store);
+  const std::string backupText = StoreText(backup);
+  if (beside != Backup::None) WriteFile(folder / kBackup, backupText);
+  WriteFile(folder / kStore, storeText);
   if (sweepCase.Lay) sweepCase.Lay(folder);
 
+  const bool isStorePlayed =
+      sweepCase.Read == Reading::Whole || (sweepCase.Read == Reading::Partly && beside != Backup::Sound);
   Outcome outcome;
   for (size_t start = 0; start < sound.size(); ++start) {
     Process game({BuiltProgram("playtest"), "--save-dir", folder.string()}, "start\nstate\nwait 3\nstats\n");
@@ -573,19 +634,32 @@ Outcome Sweep(const Case& sweepCase, const Values& save, const std::vector<Progr
     if (!hasEnded) game.Signal(SIGKILL);
     const int status = game.Wait();
     const std::string output = game.Output();
+    const std::string errors = game.Errors();
     const bool isPlaying = hasEnded && status <= 1 && output.find("\"state\":\"GamePlayState\"") != std::string::npos;
     outcome.IsLockedOut |= !isPlaying;
     if (const size_t at = output.rfind("\"peakMemoryMB\":"); at != std::string::npos) {
       outcome.PeakMegabytes = std::max(outcome.PeakMegabytes, std::stod(output.substr(at + 15)));
     }
     const Progress progress = ProgressOf(output);
-    const int money = sweepCase.IsStoreUsable ? kMoneyOfTheFile : kMoneyOfTheBackup;
-    const bool isKept = progress.Earned == sound[start].Earned && (start > 0 || progress.Money == money);
+    bool isKept = true;
+    if (isStorePlayed) {
+      const int level = sweepCase.LosesLevel ? 0 : sound[start].Level.value_or(-1);
+      const bool isWhole = sweepCase.Read == Reading::Whole;
+      isKept = progress.Level == level && (start > 0 || progress.Money == (sweepCase.LosesMoney ? 0 : kMoneyOfTheFile));
+      // All that the game reads without a word is played as it stands, and the file stays where it is.
+      if (isWhole && !sweepCase.LosesLevel && !sweepCase.LosesProgress)
+        isKept &= progress.Earned == sound[start].Earned;
+      if (isWhole) isKept &= errors.find("/preferences.json is damaged") == std::string::npos;
+      // Where nothing can be read whole, each file stays, and a copy of it besides.
+      if (!isWhole) isKept &= IsOnDisk(folder, storeText) && (beside == Backup::None || IsOnDisk(folder, backupText));
+    } else if (beside == Backup::Sound) {
+      isKept = progress.Earned == sound[start].Earned && (start > 0 || progress.Money == kMoneyOfTheBackup);
+    }
     outcome.HasLostProgress |= !isKept;
     if (!isPlaying || !isKept) {
       outcome.Report +=
           fmt::format("start {}: status {}, {} with money {}, against {}\n{}\n", start + 1, status, progress.Earned,
-                      progress.Money.value_or(-1), sound[start].Earned, game.Errors().substr(0, 600));
+                      progress.Money.value_or(-1), sound[start].Earned, errors.substr(0, 600));
     }
   }
   std::vector<std::string> outsideNames;
@@ -609,7 +683,7 @@ sweep::Values PlayedSave(bool isFromTheFixture, int seconds) {
   return engine::ParsePreferences(ReadFile(save.Path() / kStore));
 }
 
-TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsProgressWhileAGoodCopyIsThere) {
+TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsMoreThanWhatCantBeRead) {
   std::vector<std::pair<std::string, sweep::Values>> saves{
       {"the first level, begun", PlayedSave(false, 60)},
       {"the fourth level", engine::ParsePreferences(ReadFile(FixtureDir("saved_game") + "/preferences.json"))}};
@@ -641,20 +715,29 @@ TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsProgressWhileAGoodCopyIsTh
         sound.push_back(sweep::ProgressOf(game.Output()));
       }
     }
-    const std::vector<sweep::Case> cases = sweep::Cases(save);
+    // Each case beside a sound backup, and each whose store can be read but not whole also with no backup and with one
+    // damaged alike, where all that can be read of the store is played.
+    std::vector<std::pair<sweep::Case, sweep::Backup>> cases;
+    for (const sweep::Case& sweepCase : sweep::Cases(save)) {
+      cases.emplace_back(sweepCase, sweep::Backup::Sound);
+      if (sweepCase.Read != sweep::Reading::Partly) continue;
+      cases.emplace_back(sweepCase, sweep::Backup::None);
+      cases.emplace_back(sweepCase, sweep::Backup::Alike);
+    }
     std::vector<std::future<sweep::Outcome>> outcomes;
     std::counting_semaphore<> workers(std::max(2U, std::thread::hardware_concurrency() / 3));
-    for (const sweep::Case& sweepCase : cases) {
-      outcomes.push_back(std::async(std::launch::async, [&, sweepCase] {
+    for (const auto& [sweepCase, beside] : cases) {
+      outcomes.push_back(std::async(std::launch::async, [&, sweepCase, beside] {
         workers.acquire();
-        sweep::Outcome outcome = sweep::Sweep(sweepCase, save, sound, freshMegabytes);
+        sweep::Outcome outcome = sweep::Sweep(sweepCase, beside, save, sound, freshMegabytes);
         workers.release();
         return outcome;
       }));
     }
     for (size_t at = 0; at < cases.size(); ++at) {
       const sweep::Outcome outcome = outcomes[at].get();
-      SCOPED_TRACE(cases[at].Name);
+      constexpr std::array<std::string_view, 3> kBesides = {"a sound backup", "no backup", "a backup damaged alike"};
+      SCOPED_TRACE(fmt::format("{}, beside {}", cases[at].first.Name, kBesides.at(static_cast<int>(cases[at].second))));
       EXPECT_FALSE(outcome.IsLockedOut) << outcome.Report;
       EXPECT_FALSE(outcome.HasLostProgress) << outcome.Report;
       EXPECT_FALSE(outcome.HasWrittenOutside);

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <system_error>
 
 #include "engine/storage/file_descriptor.h"
@@ -23,8 +25,16 @@ constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that
 
 // A folder, a pipe or a device where a saved file belongs is damage like any other.
 [[noreturn]] void ThrowNotARegularFile(const std::filesystem::path& path) {
-  throw std::system_error(EINVAL, std::generic_category(), path.string() + " is not a regular file");
+  throw UnusableSavedFile(EINVAL, std::generic_category(), path.string() + " is not a regular file");
 }
+
+[[noreturn]] void ThrowTooLarge(const std::filesystem::path& path) {
+  throw UnusableSavedFile(EFBIG, std::generic_category(), path.string());
+}
+
+// What the name of a saved file can't be opened for because of what it is: a link, which is not followed, or a socket
+// or a device that has nothing behind it.
+bool IsUnusableToOpen(int error) { return error == ELOOP || error == ENXIO || error == ENODEV; }
 
 // Creates the file anew: a link of that name is never followed out of the folder.
 void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
@@ -47,6 +57,22 @@ void ClearTemporary(const std::filesystem::path& temporary) {
   if (std::filesystem::symlink_status(temporary, error).type() != std::filesystem::file_type::not_found) {
     KeepAside(temporary);
   }
+}
+
+// The first of `.damaged`, `.damaged-2`, `.damaged-3` ... beside the path that is free, or, if `isKeptAgain`, that is
+// the path's own file under another name already; nothing if there is none, or if it can't be told whether one is free.
+std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path, bool isKeptAgain = false) {
+  for (int copy = 1; copy <= kMostKeptAside; ++copy) {
+    const std::filesystem::path aside = path.string() + (copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy));
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(aside, error).type();
+    if (type == std::filesystem::file_type::none) return std::nullopt;
+    if (type == std::filesystem::file_type::not_found) return aside;
+    if (isKeptAgain && type == std::filesystem::file_type::regular && std::filesystem::equivalent(path, aside, error)) {
+      return aside;
+    }
+  }
+  return std::nullopt;
 }
 
 // Renames `from` over `to`. Only a folder can refuse to be replaced so; it is kept aside and the rename tried again.
@@ -81,25 +107,30 @@ void SyncFolder(const std::filesystem::path& folder) {
 std::optional<std::string> ReadFrom(const std::filesystem::path& path, size_t sizeLimit, bool isSaved) {
   const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | (isSaved ? O_NOFOLLOW : 0));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen() && isSaved && IsUnusableToOpen(errno)) {
+    throw UnusableSavedFile(errno, std::generic_category(), path.string());
+  }
   if (!file.IsOpen()) ThrowError(path);
 
-  std::string bytes;
   // The size is only a first guess: a device or a pipe tells none, and a file may grow while it is read.
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) ThrowError(path);
   if (isSaved && !S_ISREG(status.st_mode)) ThrowNotARegularFile(path);
-  if (status.st_size > 0) {
-    if (static_cast<uintmax_t>(status.st_size) > sizeLimit) ThrowError(path, EFBIG);
-    bytes.reserve(static_cast<size_t>(status.st_size));
+  if (static_cast<uintmax_t>(std::max<off_t>(status.st_size, 0)) > sizeLimit) ThrowTooLarge(path);
+  try {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(std::max<off_t>(status.st_size, 0)));
+    std::array<char, 16384> block{};
+    while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) ThrowError(path);
+      if (bytes.size() + static_cast<size_t>(count) > sizeLimit) ThrowTooLarge(path);
+      bytes.append(block.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    ThrowError(path, ENOMEM);  // the file is no worse for it
   }
-  std::array<char, 16384> block{};
-  while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) ThrowError(path);
-    if (bytes.size() + static_cast<size_t>(count) > sizeLimit) ThrowError(path, EFBIG);
-    bytes.append(block.data(), static_cast<size_t>(count));
-  }
-  return bytes;
 }
 
 }  // namespace
@@ -133,21 +164,21 @@ bool IsOtherThanRegularFile(const std::filesystem::path& path) {
          type != std::filesystem::file_type::none;
 }
 
-bool IsRefused(const std::system_error& error) {
-  return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
+  const std::optional<std::filesystem::path> aside = FreeAsideName(path);
+  std::error_code error;
+  if (aside) std::filesystem::rename(path, *aside, error);
+  return aside && !error ? aside : std::nullopt;
 }
 
-std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
-  for (int copy = 1; copy <= kMostKeptAside; ++copy) {
-    const std::filesystem::path aside = path.string() + (copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy));
-    std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(aside, error).type();
-    if (type == std::filesystem::file_type::none) return std::nullopt;  // can't tell whether it is free
-    if (type != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path, aside, error);
-    return error ? std::nullopt : std::optional(aside);
-  }
-  return std::nullopt;
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path) {
+  const std::optional<std::filesystem::path> aside = FreeAsideName(path, true);
+  std::error_code error;
+  if (!aside || std::filesystem::exists(*aside, error)) return aside;
+  // A second name of the same file: the game only ever replaces its files whole, so it keeps these bytes.
+  std::filesystem::create_hard_link(path, *aside, error);
+  if (error) error.clear(), std::filesystem::copy_file(path, *aside, error);  // not every file system has links
+  return error ? std::nullopt : aside;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,

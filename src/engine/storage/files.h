@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -15,8 +16,16 @@ inline constexpr size_t kMaxFileSize = size_t{16} << 20;  // bytes
 // than `sizeLimit` (EFBIG), having taken no more memory than that.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit = kMaxFileSize);
 
-// The same for a file of the save folder, which is outside input: a link is not followed, and whatever is not a regular
-// file (a folder, a pipe, a device) throws std::system_error as a damaged file would, without blocking.
+// What has the name of a saved file can never be read as one: a link, which is not followed, whatever else is not a
+// regular file (a folder, a pipe, a device), or a file larger than it may be. Like damage, it is to be kept aside.
+class UnusableSavedFile : public std::system_error {
+ public:
+  using std::system_error::system_error;
+};
+
+// The same for a file of the save folder, which is outside input. Throws UnusableSavedFile, without blocking, for what
+// can never be read as a saved file, and std::system_error for a file that can't be read now: one that may not be read,
+// or that fails for want of file handles or memory, or with an error of the disk. That is no sign of damage.
 std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t sizeLimit);
 
 // Appends to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile. Throws
@@ -26,12 +35,13 @@ void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes
 // Whether something other than a regular file, a link among them, has the name.
 bool IsOtherThanRegularFile(const std::filesystem::path& path);
 
-// The file could not be opened for want of permission, which is no sign of damage.
-bool IsRefused(const std::system_error& error);
-
 // Moves a saved file that can't be used out of the way, to the first of `.damaged`, `.damaged-2`, `.damaged-3` ... that
 // is free, so that no later damage replaces what an earlier one kept. Gives the new path, or nothing if it couldn't.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+// Keeps the bytes of a saved file as they are under the first free name of KeepAside, while the file itself stays in
+// place. A file kept so before is not kept again. Gives the name it is kept under, or nothing if it couldn't be kept.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path);
 
 // Writes a temporary file, syncs it and renames it over `path`, creating the folder if need be. The file it replaces is
 // kept as `backup`, if one is named, and that in one step: the old backup stays until the new one takes its name; the

@@ -22,11 +22,16 @@ constexpr std::string_view kBackupName = "preferences.json.backup";
 // A float is told from an integer by its point or its exponent.
 bool LooksLikeFloat(std::string_view number) { return number.find_first_of(".eE") != std::string_view::npos; }
 
+// Throws std::runtime_error for a member that is no 32-bit integer, finite float or string.
 PreferenceValue ReadValue(const Node& member) {
   Reader reader;
   if (member.Type == Node::Kind::String) return member.Text;
-  if (!LooksLikeFloat(member.Text)) return ReadAs<int>(member, reader);
-  return ReadAs<float>(member, reader);
+  try {
+    if (!LooksLikeFloat(member.Text)) return ReadAs<int>(member, reader);
+    return ReadAs<float>(member, reader);
+  } catch (const ContentError&) {
+    throw std::runtime_error("it is no integer, float or string");
+  }
 }
 
 std::string WriteValue(int value) { return std::to_string(value); }
@@ -53,67 +58,136 @@ std::string StoreText(const PreferenceValues& values) {
 // store takes up to some thirty times its size.
 constexpr size_t kMaxStoreSize = size_t{384} << 10;  // bytes
 
-// Tells a nested object or list before the parser builds it, so that what a damaged store costs to read is in
-// proportion to its members, not to the elements of some huge list.
-void RequireFlat(std::string_view text) {
-  if (CountJson(text).Containers > 1) throw ContentError({}, "it is not a flat JSON object");
+// The text with each value nested in a member of the object made null, so that what a damaged store costs to read is in
+// proportion to its members, not to the elements of some huge list. What is no object is left for the parser to refuse.
+std::string WithoutNestedValues(std::string_view text) {
+  std::string flat;
+  flat.reserve(text.size());
+  size_t depth = 0;
+  bool isInString = false;
+  bool isEscaped = false;
+  for (const char character : text) {
+    const bool isOpening = !isInString && (character == '{' || character == '[');
+    const bool isClosing = !isInString && (character == '}' || character == ']');
+    if (isOpening && ++depth == 2) flat += "null";
+    if (depth <= 1) flat += character;
+    if (isClosing && depth > 0) --depth;
+    if (isInString) {
+      isInString = isEscaped || character != '"';
+      isEscaped = !isEscaped && character == '\\';
+    } else {
+      isInString = character == '"';
+    }
+  }
+  return flat;
 }
 
-struct Attempt {
-  std::optional<PreferenceValues> Values;  // nothing if the file is missing or can't be used
-  bool IsBlocking = false;                 // the file is still in place, and a write would replace it unread
+// A file of the folder, as far as it could be read.
+struct Copy {
+  std::filesystem::path Path;
+  std::optional<PreferenceReading> Read;  // nothing if the file is missing, or is no store at all
+  bool IsBlocking = false;                // the file is still in place, and a write would replace it unread
+
+  bool IsWhole() const { return Read && Read->IsWhole(); }
 };
 
-Attempt SetAside(const std::filesystem::path& path, std::string_view cause) {
-  const std::optional<std::filesystem::path> aside = KeepAside(path);
-  LogError("{} is damaged ({}) and is {}.", path.string(), cause,
+void SetAside(Copy& copy, std::string_view cause) {
+  const std::optional<std::filesystem::path> aside = KeepAside(copy.Path);
+  LogError("{} is damaged ({}) and is {}.", copy.Path.string(), cause,
            aside ? "kept aside as " + aside->filename().string() : std::string("left in place; nothing is saved"));
-  return {.IsBlocking = !aside};
+  copy.Read.reset();
+  copy.IsBlocking = !aside;
 }
 
-Attempt TryLoad(const std::filesystem::path& path, const PreferenceCheck& check) {
+void LeaveInPlace(Copy& copy, std::string_view cause) {
+  LogError("{} can't be read ({}). It is left as it is, and progress is not saved in this run.", copy.Path.string(),
+           cause);
+  copy.IsBlocking = true;
+}
+
+Copy TryLoad(const std::filesystem::path& path, const PreferenceChecks& checks) {
+  Copy copy{.Path = path};
   try {
     const std::optional<std::string> text = ReadSavedFile(path, kMaxStoreSize);
-    if (!text) return {};
-    PreferenceValues values = ParsePreferences(*text);
-    if (check) check(values);
-    return {.Values = std::move(values)};
+    if (text) copy.Read = ReadPreferences(*text, checks);
+  } catch (const UnusableSavedFile& error) {
+    SetAside(copy, error.what());
   } catch (const std::system_error& error) {
-    if (!IsRefused(error)) return SetAside(path, error.what());
-    LogError("{} may not be read ({}). It is left as it is, and progress is not saved in this run.", path.string(),
-             error.code().message());
-    return {.IsBlocking = true};
+    LeaveInPlace(copy, error.code().message());
+  } catch (const std::bad_alloc&) {
+    LeaveInPlace(copy, "there is not the memory to read it");
   } catch (const std::runtime_error& error) {
-    return SetAside(path, error.what());
+    SetAside(copy, error.what());
   }
+  return copy;
+}
+
+std::string FirstLoss(const PreferenceReading& read) {
+  const auto& [key, cause] = *read.Lost.begin();
+  return fmt::format("the value of `{}` can't be read: {}", key, cause);
+}
+
+// Whether the one keeps every value that the other keeps, and more.
+bool KeepsMore(const PreferenceValues& one, const PreferenceValues& other) {
+  return one.size() > other.size() &&
+         std::ranges::all_of(other, [&](const auto& entry) { return one.contains(entry.first); });
+}
+
+// Neither copy is whole, so what can be read of the better is played, with both kept as they are.
+LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, bool isWritable) {
+  const bool isBackupBetter = !file.Read || (backup.Read && KeepsMore(backup.Read->Values, file.Read->Values));
+  Copy& played = isBackupBetter ? backup : file;
+  if (!played.Read) return {.IsWritable = isWritable};
+  for (const Copy* copy : {&file, &backup}) {
+    if (!copy->Read) continue;
+    const std::optional<std::filesystem::path> aside = KeepCopyAside(copy->Path);
+    LogError("{} can't be read whole ({}). It is {}.", copy->Path.string(), FirstLoss(*copy->Read),
+             aside ? "kept as it is as " + aside->filename().string() : std::string("left as it is"));
+  }
+  for (const auto& [key, cause] : played.Read->Lost) {
+    LogError("The saved value of `{}` can't be read ({}), and the game goes on without it.", key, cause);
+  }
+  LogWarning("No copy of the saved game can be read whole: {} is played, with all of it that can be read.",
+             played.Path.filename().string());
+  return {.Values = std::move(played.Read->Values), .IsWritable = isWritable};
 }
 
 }  // namespace
 
-PreferenceValues ParsePreferences(std::string_view text) {
-  RequireFlat(text);
-  const Node document = ParseJson(text);
+PreferenceReading ReadPreferences(std::string_view text, const PreferenceChecks& checks) {
+  const bool isFlat = CountJson(text).Containers <= 1;
+  const Node document = isFlat ? ParseJson(text) : ParseJson(WithoutNestedValues(text));
   if (!document.IsMap()) document.Fail("it is not a JSON object");
 
-  PreferenceValues values;
+  PreferenceReading read;
   for (const Node& member : document.Items) {
+    read.Values.erase(member.Key);
     try {
-      values.insert_or_assign(member.Key, ReadValue(member));
-    } catch (const ContentError&) {
-      member.Fail(fmt::format("`{}` is not an integer, a float or a string", member.Key));
+      PreferenceValue value = ReadValue(member);
+      if (const auto check = checks.find(member.Key); check != checks.end()) check->second(value);
+      read.Values.emplace(member.Key, std::move(value));
+      read.Lost.erase(member.Key);
+    } catch (const std::runtime_error& error) {
+      read.Lost.insert_or_assign(member.Key, error.what());
     }
   }
-  return values;
+  return read;
 }
 
-LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceCheck& check) {
-  Attempt file = TryLoad(folder / kFileName, check);
-  if (file.Values) return {.Values = std::move(*file.Values)};
-  Attempt backup = TryLoad(folder / kBackupName, check);
-  const bool isWritable = !file.IsBlocking && !backup.IsBlocking;
-  if (!backup.Values) return {.IsWritable = isWritable};
-  LogWarning("Progress was restored from {}.", (folder / kBackupName).string());
-  return {.Values = std::move(*backup.Values), .IsWritable = isWritable};
+PreferenceValues ParsePreferences(std::string_view text) {
+  PreferenceReading read = ReadPreferences(text);
+  if (!read.IsWhole()) throw std::runtime_error(FirstLoss(read));
+  return std::move(read.Values);
+}
+
+LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceChecks& checks) {
+  Copy file = TryLoad(folder / kFileName, checks);
+  if (file.IsWhole()) return {.Values = std::move(file.Read->Values)};
+  Copy backup = TryLoad(folder / kBackupName, checks);
+  if (!backup.IsWhole()) return PlayWhatCanBeRead(file, backup, !file.IsBlocking && !backup.IsBlocking);
+  if (file.Read) SetAside(file, FirstLoss(*file.Read));
+  LogWarning("Progress was restored from {}.", backup.Path.string());
+  return {.Values = std::move(backup.Read->Values), .IsWritable = !file.IsBlocking && !backup.IsBlocking};
 }
 
 size_t SavePreferences(const std::filesystem::path& folder, const PreferenceSnapshot& snapshot) {

@@ -15,24 +15,33 @@ namespace engine {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
+// Judges one stored value as the game reads it, and throws std::runtime_error, saying why, for one that the game could
+// not take as it stands: one that it would read as its default, report as damaged or fail on. It reads nothing but the
+// value and logs nothing; a value that the game reads without failing, however it came to be, passes.
+using PreferenceCheck = std::function<void(const PreferenceValue&)>;
+// The checks of the keys that the game reads, by key. A key that none names is kept as it is.
+using PreferenceChecks = std::map<std::string, PreferenceCheck, std::less<>>;
+
+// The check of a key that the game reads as a T: a value of another type would read as the fallback.
+template <class T>
+void RequireStoredAs(const PreferenceValue& value) {
+  if (!std::holds_alternative<T>(value)) throw std::runtime_error("it is of the wrong type");
+}
+
+// A store as it was read: what it holds that can be read, and by key why each of the other values can't be.
+struct PreferenceReading {
+  PreferenceValues Values;
+  std::map<std::string, std::string, std::less<>> Lost;
+
+  bool IsWhole() const { return Lost.empty(); }
+};
+
+// Reads a store value by value: a member that is no 32-bit integer, finite float or string, or that a check refuses, is
+// lost on its own. Throws std::runtime_error for a text that is not a JSON object at all.
+PreferenceReading ReadPreferences(std::string_view text, const PreferenceChecks& checks = {});
+
 // Throws std::runtime_error for anything but a flat object of 32-bit integers, finite floats and strings.
 PreferenceValues ParsePreferences(std::string_view text);
-
-// Reads stored values as the game will, and throws std::runtime_error for one that it would not take as it stands:
-// one that it would drop, read as its default or report as damaged. A check reads nothing but the values and logs
-// nothing. The store also judges itself so before each write, and a check reads only keys that the game reads, which a
-// write never leaves out.
-using PreferenceCheck = std::function<void(const PreferenceValues&)>;
-
-// For checks: the value of a key that the game reads as a T, or none if the key is absent. Throws std::runtime_error
-// if the key holds a value of another type, which the game would read as its fallback.
-template <class T>
-const T* FindStored(const PreferenceValues& values, std::string_view key) {
-  const auto entry = values.find(key);
-  if (entry == values.end()) return nullptr;
-  if (const T* value = std::get_if<T>(&entry->second)) return value;
-  throw std::runtime_error(std::string("the saved value of `").append(key).append("` is of the wrong type"));
-}
 
 // What a write is to put on disk.
 struct PreferenceSnapshot {
@@ -47,10 +56,14 @@ struct LoadedPreferences {
   bool IsWritable = true;  // false if a write could replace a file that was never read
 };
 
-// Never fails. A file that is damaged, too large or refused by the check is logged and kept aside (see KeepAside), and
-// the backup is tried under the same checks; if neither can be used, the store starts empty. A file that may not be
-// read is no damage: it is reported and left as it is, and the store is then not to be written in this run.
-LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceCheck& check = {});
+// Never fails. A file that is not whole, being no store at all, too large, or holding a value that can't be read as the
+// checks judge it, is logged and the backup is tried under the same checks. If the backup is whole, the file is kept
+// aside (see KeepAside). If neither is, both are kept aside as they are (see KeepCopyAside) and stay in place, and the
+// file is played without the values that it lost, or the backup if the file is no store at all or the backup keeps all
+// that it keeps and more; each value lost is logged. A file that can't be read now, for want of permission, file
+// handles or memory, or for an error of the disk, is no damage: it is reported and left as it is, and the store is then
+// not to be written in this run.
+LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceChecks& checks = {});
 
 // Throws std::system_error, or std::runtime_error for a store that is too large even without its spare keys; either
 // leaves the last good file and its backup in place. Gives the number of spare keys left out. May be called from any

@@ -1,8 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -12,17 +13,13 @@
 namespace engine {
 namespace {
 
-struct PreferenceChecks {
-  std::vector<PreferenceCheck> Checks;
-
-  void Run(const PreferenceValues& values) const {
-    for (const PreferenceCheck& check : Checks) check(values);
-  }
+struct RegisteredChecks {
+  PreferenceChecks Checks;
 };
 
 // Globals end after the scenes, so the last save includes what objects store as they are destroyed.
 struct EnginePreferences {
-  PreferenceStore Store{Saves(), [](const PreferenceValues& values) { Global<PreferenceChecks>().Run(values); }};
+  PreferenceStore Store{Saves(), Global<RegisteredChecks>().Checks};
   Subscription Stepping = Phases().EndOfFrame.Subscribe([this] { Store.EndFrame(); });
   Subscription Suspending = App().Suspending.Subscribe([this] { Store.FlushAndWait(); });
 
@@ -31,9 +28,9 @@ struct EnginePreferences {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(SaveFolder& folder, const PreferenceCheck& check)
-    : _folder(folder), _check(check), _writer(std::make_unique<PreferenceWriter>(folder.Path())) {
-  LoadedPreferences loaded = LoadPreferences(folder.Path(), check);
+PreferenceStore::PreferenceStore(SaveFolder& folder, PreferenceChecks checks)
+    : _folder(folder), _checks(std::move(checks)), _writer(std::make_unique<PreferenceWriter>(folder.Path())) {
+  LoadedPreferences loaded = LoadPreferences(folder.Path(), _checks);
   _values = std::move(loaded.Values);
   _isWritable = loaded.IsWritable;
 }
@@ -83,6 +80,7 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
   const auto entry = _values.find(key);
   if (entry != _values.end() && entry->second == value) return;
   _values.insert_or_assign(std::string(key), std::move(value));
+  if (!_unjudged.contains(key)) _unjudged.emplace(key);
   _hasUnsavedChanges = true;
 }
 
@@ -90,13 +88,18 @@ void PreferenceStore::EndFrame() {
   ReportWrites();
   if (!_isWritable) return;
   if (!std::exchange(_isFlushRequested, false) || !_hasUnsavedChanges) return;
-  // A store that the game would refuse to read is not written, lest it replace a good one. It is judged here rather
-  // than by the writer, so that a large save takes the memory to read it once.
-  try {
-    if (_check) _check(_values);
-  } catch (const std::runtime_error& error) {
-    return _folder.ReportWriteFailure(error.what());
+  // A store that the game would refuse to read is not written, lest it replace a good one. What was loaded passed the
+  // checks then, so only what has been set since is judged.
+  for (const std::string& key : _unjudged) {
+    const auto check = _checks.find(key);
+    if (check == _checks.end()) continue;
+    try {
+      check->second(_values.find(key)->second);
+    } catch (const std::runtime_error& error) {
+      return _folder.ReportWriteFailure(fmt::format("the value of `{}` could not be read back: {}", key, error.what()));
+    }
   }
+  _unjudged.clear();
   _hasUnsavedChanges = false;
   _writer->Submit({_values, _used});
 }
@@ -123,9 +126,10 @@ void PreferenceStore::ReportWrites() {
 
 PreferenceStore& Preferences() { return Global<EnginePreferences>().Store; }
 
-void AddPreferenceCheck(PreferenceCheck check) {
+void AddPreferenceCheck(std::string key, PreferenceCheck check) {
   Require(FindGlobal<EnginePreferences>() == nullptr, "a check of the preference store comes too late");
-  Global<PreferenceChecks>().Checks.push_back(std::move(check));
+  const bool isNew = Global<RegisteredChecks>().Checks.emplace(key, std::move(check)).second;
+  Require(isNew, "the preference `{}` has a check already", key);
 }
 
 }  // namespace engine

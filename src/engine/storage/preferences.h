@@ -16,8 +16,8 @@ class SaveFolder;
 // Main thread only. A key that is absent, or holds a value of another type, reads as the fallback.
 class PreferenceStore {
  public:
-  // Loads what is in the folder, trying the file and then its backup under `check`.
-  explicit PreferenceStore(SaveFolder& folder, const PreferenceCheck& check = {});
+  // Loads what is in the folder, trying the file and then its backup under the checks.
+  explicit PreferenceStore(SaveFolder& folder, PreferenceChecks checks = {});
   ~PreferenceStore();
 
   bool HasKey(std::string_view key) const;
@@ -47,8 +47,9 @@ class PreferenceStore {
   void ReportWrites();
 
   SaveFolder& _folder;
-  PreferenceCheck _check;  // of each store before it is written, as of the file that was loaded
+  PreferenceChecks _checks;  // of each value set before it is written, as of the file that was loaded
   PreferenceValues _values;
+  std::set<std::string, std::less<>> _unjudged;      // keys set since the checks last passed them
   mutable std::set<std::string, std::less<>> _used;  // keys read or written in this run
   std::unique_ptr<PreferenceWriter> _writer;
   bool _isWritable = true;  // false while a file of the folder that could not be read would be replaced
@@ -60,9 +61,10 @@ class PreferenceStore {
 // The store of the running engine. It is also saved when the game quits or goes to the background.
 PreferenceStore& Preferences();
 
-// For the folders of the game, as they register their types: a reader of stored values that are outside input, which
-// throws for a value it can't use. The engine's store runs every such check on the file it loads, before anything has
-// read from it, so that a file with such a value is kept aside and its backup tried.
-void AddPreferenceCheck(PreferenceCheck check);
+// For the folders of the game, as they register their types: the check of a key that the game reads, whose stored value
+// is outside input. The engine's store runs the checks on the file that it loads, before anything has read from it, so
+// that a file with a value the game can't take is kept aside and its backup tried, and so that, where neither is whole,
+// only such values are lost.
+void AddPreferenceCheck(std::string key, PreferenceCheck check);
 
 }  // namespace engine

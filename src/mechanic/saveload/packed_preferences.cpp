@@ -83,26 +83,12 @@ bool CheckLayout(std::string_view key, const Bytes& bytes, bool isLengthSound, A
   return true;
 }
 
-// The number of flags of a bool array, or nothing if its layout is wrong. Read strictly, the flags must all be there.
+// The number of flags of a bool array, or nothing if its layout is wrong. Flags that its bytes don't hold are false.
 std::optional<int> BoolCount(std::string_view key, const Bytes& bytes, Reading reading) {
   if (!CheckLayout(key, bytes, bytes.size() >= kBoolHeaderSize, ArrayType::Bool, "boolean", reading)) return {};
   const int count = IntAt(bytes, 1);
   if (count < 0 || count > kMaxBoolCount) throw std::runtime_error(fmt::format("{} claims {} flags", key, count));
-  const size_t length = kBoolHeaderSize + (static_cast<size_t>(count) + 7) / 8;
-  if (reading == Reading::Strict && bytes.size() != length) {
-    throw std::runtime_error(fmt::format("{} holds {} bytes for {} flags", key, bytes.size(), count));
-  }
   return count;
-}
-
-// Two records say the same if they hold the same values, whatever the order of the members of each map.
-bool SaysTheSame(const engine::Node& first, const engine::Node& second) {
-  if (first.Type != second.Type || first.Text != second.Text || first.Items.size() != second.Items.size()) return false;
-  for (size_t at = 0; at < first.Items.size(); ++at) {
-    const engine::Node* match = first.IsMap() ? second.Find(first.Items[at].Key) : &second.Items[at];
-    if (match == nullptr || !SaysTheSame(first.Items[at], *match)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -160,14 +146,10 @@ std::vector<bool> PackedPreferences::DecodeBoolArray(std::string_view key, const
 
 std::string_view DataExtensions::TextOf(std::string_view key, const engine::PreferenceValue* stored, Reading reading) {
   const std::string* text = stored != nullptr ? std::get_if<std::string>(stored) : nullptr;
-  if (reading == Reading::Strict && stored != nullptr && (text == nullptr || text->empty())) {
-    throw std::runtime_error(fmt::format("The saved value {} is not the text that it should be", key));
+  if (reading == Reading::Strict && stored != nullptr && text == nullptr) {
+    throw std::runtime_error(fmt::format("The saved value {} is not a text", key));
   }
   return text != nullptr ? std::string_view(*text) : std::string_view();
-}
-
-bool DataExtensions::IsWrittenAs(std::string_view json, std::string_view written) {
-  return json == written || SaysTheSame(engine::ParseJson(json), engine::ParseJson(written));
 }
 
 void DataExtensions::RequireFewValues(std::string_view json) {

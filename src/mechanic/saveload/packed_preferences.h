@@ -17,8 +17,9 @@
 namespace mechanic {
 
 // How a stored value is read. Leniently, as the game reads its store: the wrong layout is logged and reads as empty.
-// Strictly, as the store's check judges a file: whatever the lenient reading would log, drop or default throws
-// std::runtime_error, and nothing is logged.
+// Strictly, as the store's checks judge a value: whatever the lenient reading would fail on, log as corrupt, or read as
+// its default for being of the wrong type throws std::runtime_error, and nothing is logged. What the lenient reading
+// takes without a word, such as a record short of a member or a bool array short of its bytes, passes either way.
 enum class Reading { Lenient, Strict };
 
 struct PackedPreferences {
@@ -54,28 +55,20 @@ struct DataExtensions {
     return engine::FromJson<T>(json);
   }
 
-  // The record of a value of the store, or none if the key is absent; a value that is no record reads as none. Read
-  // strictly, it throws for a value that is not a record of this game's writing, whose members are all there and all
-  // known, since a missing one would read as its default.
+  // The record of a value of the store, or none if the key is absent or the text empty. Members missing from the text
+  // keep their defaults, and members that the record does not know are passed over. Leniently, a value that is not a
+  // string reads as none.
   template <class T>
   static std::optional<T> Decode(std::string_view key, const engine::PreferenceValue* stored, Reading reading) {
-    const std::string_view json = TextOf(key, stored, reading);
-    std::optional<T> record = ToDeserialized<T>(json);
-    if (reading == Reading::Strict && record && !IsWrittenAs(json, ToJson(*record))) {
-      throw std::runtime_error(fmt::format("The saved record {} does not hold what its kind of record does", key));
-    }
-    return record;
+    return ToDeserialized<T>(TextOf(key, stored, reading));
   }
 
   // The text of a value that is read as a string: an empty one for a value of another type when read leniently, as the
-  // store's getter reads it. Read strictly, a value that is not a string, and an empty one, throw.
+  // store's getter reads it. Read strictly, a value that is not a string throws.
   static std::string_view TextOf(std::string_view key, const engine::PreferenceValue* stored, Reading reading);
 
  private:
   static void RequireFewValues(std::string_view json);
-  // Whether the text says what the game writes, white space, escapes and the order of members aside. Only a text
-  // that the game did not write itself costs a second reading.
-  static bool IsWrittenAs(std::string_view json, std::string_view written);
 };
 
 }  // namespace mechanic

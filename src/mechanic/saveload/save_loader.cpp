@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <stdexcept>
 #include <variant>
 
@@ -60,29 +59,6 @@ void ReadState(SavedState& state, const auto& find, int unlockableCount, Reading
   state.TutorialFlags = PackedPreferences::DecodeBoolArray(flags, find(flags), reading);
 }
 
-// The keys that every save of the mechanic writes together.
-std::vector<std::string> SavedKeys() {
-  std::vector<std::string> keys{SavePaths::FirstLaunchKey(), SavePaths::UnlockablesRemainingCostsKey(),
-                                SavePaths::TutorialFlagsKey()};
-  SavedState names;
-  ForEachRecord(names, [&](const std::string& key, const auto& /*record*/) { keys.push_back(key); });
-  return keys;
-}
-
-// Judging a record takes far longer than comparing its text, and the store is judged before every write, when most
-// records are as they were. The texts of the last store that was judged sound, by key.
-struct SoundTexts {
-  std::map<std::string, std::string, std::less<>> Texts;
-};
-
-// One that holds some of the keys and lacks others has lost them.
-void RequireWhole(const engine::PreferenceValues& values, const std::vector<std::string>& keys) {
-  const auto held = std::ranges::count_if(keys, [&](const std::string& key) { return values.contains(key); });
-  if (held == 0 || held == std::ssize(keys)) return;
-  const auto lost = std::ranges::find_if(keys, [&](const std::string& key) { return !values.contains(key); });
-  throw std::runtime_error(fmt::format("The saved game lacks {}", *lost));
-}
-
 void ReportCorruption(const std::exception& error) {
   engine::LogInfo("{}", error.what());
   engine::LogError("Save file is corrupted");
@@ -132,31 +108,24 @@ void IdleGameSaveLoader::Load(const UnlockablesConfig& unlockablesConfig) {
   engine::LogInfo("Game load success");
 }
 
-void IdleGameSaveLoader::Check(const engine::PreferenceValues& values) {
+std::vector<std::string> IdleGameSaveLoader::SavedKeys() {
+  std::vector<std::string> keys{SavePaths::FirstLaunchKey(), SavePaths::UnlockablesRemainingCostsKey()};
+  SavedState names;
+  ForEachRecord(names, [&](const std::string& key, const auto& /*record*/) { keys.push_back(key); });
+  keys.push_back(SavePaths::TutorialFlagsKey());
+  return keys;
+}
+
+void IdleGameSaveLoader::Check(std::string_view key, const engine::PreferenceValue& value) {
   try {
-    const std::vector<std::string> keys = SavedKeys();
-    RequireWhole(values, keys);
-    // Each value is judged on its own, and one that is absent is sound: a text judged sound before reads as absent.
-    std::map<std::string, std::string, std::less<>>& sound = engine::Global<SoundTexts>().Texts;
-    const auto find = [&](std::string_view key) -> const engine::PreferenceValue* {
-      const auto entry = values.find(key);
-      if (entry == values.end()) return nullptr;
-      const auto* text = std::get_if<std::string>(&entry->second);
-      const auto known = sound.find(key);
-      return text != nullptr && known != sound.end() && known->second == *text ? nullptr : &entry->second;
-    };
     SavedState state;
+    const auto find = [&](std::string_view read) { return read == key ? &value : nullptr; };
     ReadState(state, find, 0, Reading::Strict);
-    for (const std::string& key : keys) {
-      const auto entry = values.find(key);
-      const auto* text = entry != values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
-      if (text != nullptr) sound.insert_or_assign(key, *text);
-    }
-  } catch (const std::exception& error) {
-    // Until the state is loaded the values judged are those of the file that is about to be loaded; later they are
-    // those of a write, which the store reports itself.
+  } catch (const std::runtime_error& error) {
+    // Until the state is loaded the value judged is one of the file that is about to be loaded; later it is one that is
+    // about to be written, which the store reports itself.
     if (!IsLoaded()) ReportCorruption(error);
-    throw std::runtime_error(fmt::format("a value of the saved game can't be read: {}", error.what()));
+    throw;
   }
 }
 

@@ -2,6 +2,7 @@
 // wants a change kept makes a request, `world.NewEntity(SaveIdleGameTag{})`.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,12 +23,13 @@ struct IdleGameSaveLoader {
 
   // Reads once in a run. If a value can't be decoded it logs "Save file is corrupted" and throws.
   static void Load(const UnlockablesConfig& unlockablesConfig);
-  // Decodes the values with the code of Load, without keeping them, and throws for any value that Load would fail
-  // on, drop, read as its default or log as corrupt, and for a save that lacks some of the keys that are always
-  // written together. The preference store runs this on the file it loads, so that a file that Load could not take
-  // whole is kept aside and its backup tried, and on each store before it is written. Until the state is loaded, a
-  // value that fails is logged as Load logs it.
-  static void Check(const engine::PreferenceValues& values);
+  // The keys of the mechanic's save, in the order in which Save writes them.
+  static std::vector<std::string> SavedKeys();
+  // Decodes the stored value of one of those keys with the code of Load, without keeping it, and throws for one that
+  // Load would fail on, log as corrupt or read as its default for being of the wrong type. The preference store runs
+  // this on the file it loads, so that a file that Load could not take whole is kept aside and its backup tried, and on
+  // each value before it is written. Until the state is loaded, a value that fails is logged as Load logs it.
+  static void Check(std::string_view key, const engine::PreferenceValue& value);
 
   // Writes every key and flushes. Does nothing unless the state was loaded, lest it overwrite what was not read.
   static void Save(bool isForceSave);

@@ -39,8 +39,7 @@ void RegisterAdsTypes(engine::TypeRegistry& types) {
   types.AddRule(CheckCountdown);
   types.AddLoadHook(UAdsFacade::Init);
   // A no-ads state of another type would read as ads shown again.
-  engine::AddPreferenceCheck(
-      [](const engine::PreferenceValues& values) { engine::FindStored<int>(values, NoAdsSaveKey); });
+  engine::AddPreferenceCheck(std::string(NoAdsSaveKey), engine::RequireStoredAs<int>);
 }
 
 }  // namespace monetization

@@ -14,10 +14,9 @@ void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
   types.AddLoadHook(AnalyticsFacade::Init);
   types.AddLoadHook(LevelProgressionTracker::Init);
   types.AddLoadHook(UAnalyticsBinder::Bind);
-  engine::AddPreferenceCheck([](const engine::PreferenceValues& values) {
-    engine::FindStored<int>(values, LastTrackedLevelNumberSaveKey);
-    engine::FindStored<int>(values, LastTrackedRunAttemptSaveKey);
-  });
+  for (const std::string_view key : {LastTrackedLevelNumberSaveKey, LastTrackedRunAttemptSaveKey}) {
+    engine::AddPreferenceCheck(std::string(key), engine::RequireStoredAs<int>);
+  }
 }
 
 }  // namespace monetization

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -82,15 +83,23 @@ std::optional<UserSessionStatsData> UserSessionStatsTracker::TryLoadSaveData(
     const std::optional<std::string> file = engine::ReadSavedFile(saveFilePath, kMaxFileSize);
     if (!file) return std::nullopt;
     return DecodeSessionStats(std::vector<std::uint8_t>(file->begin(), file->end()));
+  } catch (const engine::UnusableSavedFile& failure) {
+    return KeepAside(saveFilePath, failure.what());
   } catch (const std::system_error& failure) {
-    if (!engine::IsRefused(failure)) return KeepAside(saveFilePath, failure.what());
-    engine::LogError("The session statistics in {} may not be read ({}). They are left as they are.",
-                     saveFilePath.string(), failure.code().message());
-    engine::Global<SessionState>().IsWritable = false;
+    LeaveAsTheyAre(saveFilePath, failure.code().message());
+  } catch (const std::bad_alloc&) {
+    LeaveAsTheyAre(saveFilePath, "there is not the memory to read them");
   } catch (const std::runtime_error& failure) {
     return KeepAside(saveFilePath, failure.what());
   }
   return std::nullopt;
+}
+
+// They are no worse for it, and so not to be written over.
+void UserSessionStatsTracker::LeaveAsTheyAre(const std::filesystem::path& saveFilePath, std::string_view failure) {
+  engine::LogError("The session statistics in {} can't be read ({}). They are left as they are.", saveFilePath.string(),
+                   failure);
+  engine::Global<SessionState>().IsWritable = false;
 }
 
 std::optional<UserSessionStatsData> UserSessionStatsTracker::KeepAside(const std::filesystem::path& saveFilePath,

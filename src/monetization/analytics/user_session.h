@@ -17,7 +17,8 @@ class UserSessionStatsTracker {
   static void SubmitAppStartedEvent();
 
   // Read on first use. A file that is missing gives a fresh record, and so, with a logged error, does a damaged one,
-  // which is kept aside. A file that may not be read is left as it is, and not written in this run.
+  // which is kept aside. A file that can't be read now, for want of permission, file handles or memory or for an error
+  // of the disk, is left as it is, and not written in this run.
   static monetization::UserSessionStatsData& UserSessionStatsData();
 
   static bool IsDayZero();
@@ -29,6 +30,7 @@ class UserSessionStatsTracker {
   static Record GetStatsData(const std::filesystem::path& saveFilePath);
   static std::optional<Record> TryLoadSaveData(const std::filesystem::path& saveFilePath);
   static std::optional<Record> KeepAside(const std::filesystem::path& saveFilePath, std::string_view failure);
+  static void LeaveAsTheyAre(const std::filesystem::path& saveFilePath, std::string_view failure);
   static void SaveStatsData(const Record& record);
 
   static void RegisterAppStart(Record& record);

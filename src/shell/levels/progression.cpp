@@ -31,11 +31,10 @@ void ProgressionInfo::Load() {
   SetCurrentLevel(std::clamp(engine::Preferences().GetInt(CURRENT_LEVEL_SAVE_KEY), 0, kHighestStoredLevel));
 }
 
-void ProgressionInfo::CheckStored(const engine::PreferenceValues& values) {
-  const int* level = engine::FindStored<int>(values, CURRENT_LEVEL_SAVE_KEY);
-  if (level != nullptr && (*level < 0 || *level > kHighestStoredLevel)) {
-    throw std::runtime_error(fmt::format("the saved level {} can't be", *level));
-  }
+void ProgressionInfo::CheckStored(const engine::PreferenceValue& value) {
+  engine::RequireStoredAs<int>(value);
+  const int level = std::get<int>(value);
+  if (level < 0 || level > kHighestStoredLevel) throw std::runtime_error(fmt::format("level {} can't be", level));
 }
 
 void ProgressionInfoSaveDataLoader::Describe(engine::Fields& fields) { fields("afterLoad", _afterLoad); }

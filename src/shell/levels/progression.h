@@ -22,7 +22,7 @@ class ProgressionInfo {
   // A negative stored level reads as an absent one.
   static void Load();
   // For the preference store's check: throws for a stored level that Load would not read as it stands.
-  static void CheckStored(const engine::PreferenceValues& values);
+  static void CheckStored(const engine::PreferenceValue& value);
 };
 
 enum class AfterLoadAction { RemoveComponent = 0, RemoveObject = 1, DoNothing = 2 };

@@ -14,8 +14,11 @@ namespace {
 
 using namespace mechanic;
 using engine::Preferences;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 const std::string kPrefix = "arcade_idle_mechanic:";
 
@@ -286,9 +289,32 @@ TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
   Restart();
   PlayInYard();
   EXPECT_TRUE(IdleGameSaveLoader::IsLoaded());
-  EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 0) << "with no readable save, the game starts afresh";
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("kept aside as preferences.json.backup.damaged")));
-  EXPECT_TRUE(std::filesystem::exists(options.SaveDir / "preferences.json.damaged-2"));
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2) << "with no whole copy, all that can be read of the file is played";
+  EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("kept as it is as preferences.json.backup.damaged")),
+                                  Contains(HasSubstr("The saved value of `arcade_idle_mechanic:inventories:`"))));
+  EXPECT_EQ(support::ReadFile(options.SaveDir / "preferences.json.damaged-2"),
+            support::ReadFile(options.SaveDir / "preferences.json"));
+}
+
+// What the game reads without a word is no damage: a save that lacks keys, or whose records lack members or hold some
+// that no record has, is played as it stands and stays where it is.
+TEST_F(SaveTest, ASaveThatReadsWithDefaultsIsPlayedAsItStands) {
+  engine::PreferenceValues save{{"c_wallet_0", 12345},
+                                {kPrefix + "is_first_launch", 0},
+                                {kPrefix + "current_upgrade_levels", R"({"items":[{"key":0,"value":2},{"key":1}]})"},
+                                {kPrefix + "hired_carrier", R"({"items":[],"carriers":[1]})"},
+                                {kPrefix + "tutorial_flags_key", "AhQAAAAA" /* twenty flags, no bytes */}};
+  Quit();
+  engine::SavePreferences(options.SaveDir, {save});
+  std::filesystem::remove(options.SaveDir / "preferences.json.backup");
+  Restart();
+  PlayInYard();
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2);
+  EXPECT_EQ(UpgradesData::GetCurrentLevel(1), 0);
+  EXPECT_EQ(Wallet().Amount(), 12345);
+  EXPECT_THAT(IdleGameSaveLoader::TutorialFlags(), SizeIs(20));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(options.SaveDir / "preferences.json.damaged"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,17 +110,16 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
   EXPECT_EQ(ReadFile(File(".backup.damaged")), "?");
 }
 
+void RefuseBad() {
+  AddPreferenceCheck("bad", [](const PreferenceValue&) { throw std::runtime_error("bad is bad"); });
+}
+
 TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPassTheSameCheck) {
-  const auto addCheck = [] {
-    AddPreferenceCheck([](const PreferenceValues& values) {
-      if (values.contains("bad")) throw std::runtime_error("bad is bad");
-    });
-  };
   Save(1);
   Preferences().SetInt("bad", 1);
   Save(2);
   Restart();
-  addCheck();
+  RefuseBad();
   EXPECT_EQ(Preferences().GetInt("coins"), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("bad is bad"), HasSubstr("kept aside"))));
   EXPECT_THAT(ParsePreferences(ReadFile(File(".damaged"))), Contains(Key("bad")));
@@ -131,17 +131,77 @@ TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPas
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad is bad")));
   EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))).at("coins"), PreferenceValue(1));
   Restart();
-  addCheck();
+  RefuseBad();
   EXPECT_EQ(Preferences().GetInt("coins"), 1);
+  EXPECT_THROW(RefuseBad(), std::logic_error) << "the store has been read without it";
+}
 
-  const PreferenceValues bad{{"bad", 1}, {"coins", 5}};
-  SavePreferences(options.SaveDir, {bad});
-  SavePreferences(options.SaveDir, {bad});
+// With no whole copy, what can be read of one is played, value by value, and both stay as they were, kept aside too.
+// The file is played, unless it is no store at all or its backup keeps all that it keeps and more.
+TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
+  const std::string_view backup = R"({"bad": 1, "coins": 4, "gems": 7})";
+  const struct {
+    std::string_view File;
+    bool IsPlayed;
+  } cases[] = {{R"({"bad": 1, "coins": 5, "gems": 3, "nested": [1, {"a": "]"}], "odd": true})", true},
+               {R"({"coins": 5, "gems": 4294967296})", false},
+               {R"({"bad": 1})", false},
+               {"{\"coins\": 5", false}};
+  for (const auto& [file, isPlayed] : cases) {
+    SCOPED_TRACE(file);
+    Quit();
+    std::filesystem::remove_all(options.SaveDir);
+    WriteFile(File(), std::string(file));
+    WriteFile(File(".backup"), std::string(backup));
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      RefuseBad();
+      EXPECT_EQ(Preferences().GetInt("coins"), isPlayed ? 5 : 4);
+      EXPECT_EQ(Preferences().GetInt("gems"), isPlayed ? 3 : 7);
+      EXPECT_FALSE(Preferences().HasKey("bad"));
+      EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The saved value of `bad` can't be read (bad is bad)")));
+      EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("No copy of the saved game can be read whole")));
+      // Each is kept once, however often the game starts before it saves.
+      EXPECT_EQ(ReadFile(File(".damaged")), file);
+      EXPECT_EQ(ReadFile(File(".backup.damaged")), backup);
+      EXPECT_FALSE(exists(File(".damaged-2")));
+      EXPECT_EQ(ReadFile(File(".backup")), backup);
+    }
+    // What is no store at all is moved aside; the rest stays where it was until it is saved over.
+    EXPECT_EQ(exists(File()), file.ends_with('}'));
+    Save(6);
+    EXPECT_EQ(ReadFile(File(".damaged")), file) << "the file was replaced, not written through";
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("coins"), 6);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+}
+
+// A file that can't be opened for want of file handles is no damage: it stays as it is, and nothing replaces it.
+TEST_F(PreferencesTest, AStoreThatCantBeOpenedNowIsLeftAsItIsAndNeverWrittenOver) {
+  Save(1);
+  Save(2);
+  const std::string store = ReadFile(File());
+  const std::string backup = ReadFile(File(".backup"));
+  Quit();
+  rlimit roomy{};
+  getrlimit(RLIMIT_NOFILE, &roomy);
+  const int lowest = dup(0);
+  close(lowest);
+  const rlimit full{static_cast<rlim_t>(lowest), roomy.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &full);
   Restart();
-  addCheck();
-  EXPECT_FALSE(Preferences().HasKey("coins"));
-  EXPECT_THAT(TakeErrors(), SizeIs(2));
-  EXPECT_THROW(AddPreferenceCheck({}), std::logic_error) << "the store has been read without it";
+  const bool hasCoins = Preferences().HasKey("coins");
+  setrlimit(RLIMIT_NOFILE, &roomy);
+  EXPECT_FALSE(hasCoins);
+  Save(5);
+  Quit();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Too many open files"), HasSubstr("Too many open files")));
+  EXPECT_EQ(ReadFile(File()), store);
+  EXPECT_EQ(ReadFile(File(".backup")), backup);
+  EXPECT_FALSE(exists(File(".damaged")));
+  Restart();
+  EXPECT_EQ(Preferences().GetInt("coins"), 2);
 }
 
 TEST_F(PreferencesTest, AStoreThatMayNotBeReadIsLeftAsItIsAndNeverWrittenOver) {
@@ -159,7 +219,7 @@ TEST_F(PreferencesTest, AStoreThatMayNotBeReadIsLeftAsItIsAndNeverWrittenOver) {
     Save(5);
     Quit();
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not be read"), HasSubstr("may not be read")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied"), HasSubstr("Permission denied")));
   permissions(File(), perms::owner_read);
   EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 2}}));
   EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))), (PreferenceValues{{"coins", 1}}));

@@ -67,24 +67,23 @@ TEST_F(PackedPreferencesTest, BadTextAndImpossibleCountsThrowButMissingBitsAreFa
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 8);
 }
 
-// The store's check reads a save with the code of the load, and refuses whatever the load would not take whole.
-TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDefault) {
-  const std::string prefix(mechanic::SavePaths::MODULE_KEY_PREFIX);
-  engine::PreferenceValues save{{prefix + "is_first_launch", 0},
-                                {prefix + "unlockables_remaining_costs", "AQUAAAD/////"},
-                                {prefix + "tutorial_flags_key", "AgoAAAAAAg=="}};
-  for (const char* record : {"upgrades_last_purchased_with_money", "hired_carrier",
-                             "occupied_inventory_ids:", "inventories:", "building_progress_collection:"}) {
-    save[prefix + record] = R"({"items":[]})";
-  }
-  save[prefix + "current_upgrade_levels"] = R"({"items":[{"key":0,"value":2}]})";
-  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(save));
-  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check({})) << "no save at all is a first launch";
-  engine::PreferenceValues reordered = save;
-  reordered[prefix + "current_upgrade_levels"] = R"({ "items": [{"value": 2, "key": 0}] })";
-  EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(reordered)) << "the same record, written otherwise";
-
-  const std::pair<const char*, engine::PreferenceValue> damages[] = {
+// The store's check reads each value with the code of the load, and refuses what the load would fail on, log as corrupt
+// or read as its default for its type, but takes whatever the load reads without a word.
+TEST_F(PackedPreferencesTest, TheCheckRefusesWhatTheLoadWouldLoseAndTakesWhatItReads) {
+  const std::pair<const char*, engine::PreferenceValue> sound[] = {
+      {"is_first_launch", 0},
+      {"unlockables_remaining_costs", "AQUAAAD/////"},
+      {"unlockables_remaining_costs", "AQ=="},
+      {"tutorial_flags_key", "AgoAAAAAAg=="},
+      {"tutorial_flags_key", "AhQAAAAA"},      // fewer flag bytes than its count
+      {"tutorial_flags_key", "AgEAAAABAA=="},  // more bytes than its count needs
+      {"current_upgrade_levels", R"({"items":[{"key":0,"value":2}]})"},
+      {"current_upgrade_levels", R"({ "items": [{"value": 2, "key": 0}] })"},  // written otherwise
+      {"current_upgrade_levels", ""},                                          // an empty record, read as none
+      {"current_upgrade_levels", R"({"items":[{"key":0}]})"},                  // a member missing, read as 0
+      {"current_upgrade_levels", R"({"itens":[],"items":[]})"},                // a member that no record has
+      {"hired_carrier", "{}"}};
+  const std::pair<const char*, engine::PreferenceValue> damaged[] = {
       {"unlockables_remaining_costs", "AQ=A"},                             // not Base64
       {"unlockables_remaining_costs", ""},                                 // no bytes at all
       {"unlockables_remaining_costs", "AQUAAAD///8="},                     // a length that is no whole number of ints
@@ -92,32 +91,26 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesEveryValueThatTheLoadWouldDropOrDef
       {"unlockables_remaining_costs", 5},                                  // a number where the text belongs
       {"tutorial_flags_key", "AgQAAA=="},                                  // shorter than its header
       {"tutorial_flags_key", "AQoAAAAAAg=="},                              // the wrong type byte
-      {"tutorial_flags_key", "AhQAAAAA"},                                  // fewer flag bytes than its count
       {"tutorial_flags_key", "Av////8="},                                  // a negative count
       {"tutorial_flags_key", 1.5F},                                        // a number where the text belongs
       {"is_first_launch", "0"},                                            // a text where the number belongs
-      {"current_upgrade_levels", ""},                                      // an empty record
       {"current_upgrade_levels", 3},                                       // a number where the record belongs
-      {"current_upgrade_levels", R"({"items":[{"key":0}]})"},              // a member missing, which would read as 0
-      {"current_upgrade_levels", R"({"itens":[{"key":0,"value":2}]})"},    // an unknown member, and the list lost
       {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})"},  // a member of the wrong type
       {"hired_carrier", "{broken"}};
-  // Twice over, since the check remembers what it found sound: a value refused once is refused again.
-  for (int round = 0; round < 2; ++round) {
-    for (const auto& [key, damage] : damages) {
-      engine::PreferenceValues damaged = save;
-      damaged[prefix + key] = damage;
-      SCOPED_TRACE(fmt::format("{} = {}, round {}", key,
-                               std::visit([](const auto& value) { return fmt::format("{}", value); }, damage), round));
-      EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(damaged), std::runtime_error);
-    }
+  const std::string prefix(mechanic::SavePaths::MODULE_KEY_PREFIX);
+  const auto name = [](const char* key, const engine::PreferenceValue& value) {
+    return fmt::format("{} = {}", key, std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+  };
+  for (const auto& [key, value] : sound) {
+    EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(prefix + key, value)) << name(key, value);
   }
-  engine::PreferenceValues partial = save;
-  partial.erase(prefix + "tutorial_flags_key");  // as a flipped bit of its key would
-  EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(partial), std::runtime_error);
+  for (const auto& [key, value] : damaged) {
+    EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(prefix + key, value), std::runtime_error) << name(key, value);
+  }
   // Before the state is loaded, what is judged is the file about to be loaded, and each refusal is logged as the load
   // would log it.
-  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2 * std::size(damages) + 1), Each(Eq("Save file is corrupted"))));
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(std::size(damaged)), Each(Eq("Save file is corrupted"))));
+  EXPECT_THAT(mechanic::IdleGameSaveLoader::SavedKeys(), SizeIs(9));
 }
 
 }  // namespace

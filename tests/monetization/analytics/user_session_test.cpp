@@ -178,7 +178,7 @@ TEST_F(UserSession, AFileThatMayNotBeReadIsLeftAsItIs) {
     const support::WithoutPrivileges ordinaryUser;
     EXPECT_THAT(Launch(9, 12h), Contains("design,id:app_start:session_count,value:1"));
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("may not be read")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("can't be read"), HasSubstr("Permission denied"))));
   permissions(file, perms::owner_read);
   EXPECT_EQ(Saved(), RecordOfStream());
 }
