@@ -18,10 +18,11 @@ namespace shell {
 namespace {
 
 // The values that the shell reads with one type. One of another type would read as its fallback: no money, the first
-// level, a new order of levels, vibration on.
+// level, a new order of levels, vibration on. The money and the level are what the player has earned.
 void AddPreferenceChecks() {
-  engine::AddPreferenceCheck(Wallet::SaveKeyOf(static_cast<int>(WalletType::Player)), engine::RequireStoredAs<int>);
-  engine::AddPreferenceCheck(std::string(ProgressionInfo::CURRENT_LEVEL_SAVE_KEY), ProgressionInfo::CheckStored);
+  engine::AddPreferenceCheck(Wallet::SaveKeyOf(static_cast<int>(WalletType::Player)), engine::RequireStoredAs<int>,
+                             true);
+  engine::AddPreferenceCheck(std::string(ProgressionInfo::CURRENT_LEVEL_SAVE_KEY), ProgressionInfo::CheckStored, true);
   for (const std::string_view collection : {LevelsCollection::SAVE_KEY, AdditiveSceneModeSpawnConfig::SAVE_KEY}) {
     for (const std::string_view key : {RandomIDShuffle::LAST_ID_VALUE_SAVE_KEY, RandomIDShuffle::LAST_VALUE_SAVE_KEY}) {
       engine::AddPreferenceCheck(fmt::format("{}{}", key, collection), engine::RequireStoredAs<int>);

@@ -127,15 +127,25 @@ std::string FirstLoss(const PreferenceReading& read) {
   return fmt::format("the value of `{}` can't be read: {}", key, cause);
 }
 
-// Whether the one keeps every value that the other keeps, and more.
-bool KeepsMore(const PreferenceValues& one, const PreferenceValues& other) {
-  return one.size() > other.size() &&
-         std::ranges::all_of(other, [&](const auto& entry) { return one.contains(entry.first); });
+// Whether the backup keeps more of the player's progress than the file, or as much and every value that the file
+// keeps, and more.
+bool KeepsMore(const PreferenceValues& backup, const PreferenceValues& file, const PreferenceChecks& checks) {
+  const auto progress = [&](const PreferenceValues& values) {
+    return std::ranges::count_if(values, [&](const auto& entry) {
+      const auto check = checks.find(entry.first);
+      return check != checks.end() && check->second.IsProgress;
+    });
+  };
+  const auto backupProgress = progress(backup);
+  const auto fileProgress = progress(file);
+  if (backupProgress != fileProgress) return backupProgress > fileProgress;
+  return backup.size() > file.size() &&
+         std::ranges::all_of(file, [&](const auto& entry) { return backup.contains(entry.first); });
 }
 
 // Neither copy is whole, so what can be read of the better is played, with both kept as they are.
-LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, bool isWritable) {
-  const bool isBackupBetter = !file.Read || (backup.Read && KeepsMore(backup.Read->Values, file.Read->Values));
+LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, const PreferenceChecks& checks, bool isWritable) {
+  const bool isBackupBetter = !file.Read || (backup.Read && KeepsMore(backup.Read->Values, file.Read->Values, checks));
   Copy& played = isBackupBetter ? backup : file;
   if (!played.Read) return {.IsWritable = isWritable};
   for (const Copy* copy : {&file, &backup}) {
@@ -164,7 +174,7 @@ PreferenceReading ReadPreferences(std::string_view text, const PreferenceChecks&
     read.Values.erase(member.Key);
     try {
       PreferenceValue value = ReadValue(member);
-      if (const auto check = checks.find(member.Key); check != checks.end()) check->second(value);
+      if (const auto check = checks.find(member.Key); check != checks.end()) check->second.Judge(value);
       read.Values.emplace(member.Key, std::move(value));
       read.Lost.erase(member.Key);
     } catch (const std::runtime_error& error) {
@@ -184,7 +194,7 @@ LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const Pre
   Copy file = TryLoad(folder / kFileName, checks);
   if (file.IsWhole()) return {.Values = std::move(file.Read->Values)};
   Copy backup = TryLoad(folder / kBackupName, checks);
-  if (!backup.IsWhole()) return PlayWhatCanBeRead(file, backup, !file.IsBlocking && !backup.IsBlocking);
+  if (!backup.IsWhole()) return PlayWhatCanBeRead(file, backup, checks, !file.IsBlocking && !backup.IsBlocking);
   if (file.Read) SetAside(file, FirstLoss(*file.Read));
   LogWarning("Progress was restored from {}.", backup.Path.string());
   return {.Values = std::move(backup.Read->Values), .IsWritable = !file.IsBlocking && !backup.IsBlocking};

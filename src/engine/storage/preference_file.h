@@ -18,11 +18,18 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 // Judges one stored value as the game reads it, and throws std::runtime_error, saying why, for one that the game could
 // not take as it stands: one that it would read as its default, report as damaged or fail on. It reads nothing but the
 // value and logs nothing; a value that the game reads without failing, however it came to be, passes.
-using PreferenceCheck = std::function<void(const PreferenceValue&)>;
+using PreferenceJudge = std::function<void(const PreferenceValue&)>;
+
+// How the game reads a key: how its value is judged, and whether it is the player's progress, such as his level or his
+// money. Where no copy of the store is whole, the one that keeps more of his progress is played.
+struct PreferenceCheck {
+  PreferenceJudge Judge;
+  bool IsProgress = false;
+};
 // The checks of the keys that the game reads, by key. A key that none names is kept as it is.
 using PreferenceChecks = std::map<std::string, PreferenceCheck, std::less<>>;
 
-// The check of a key that the game reads as a T: a value of another type would read as the fallback.
+// The judge of a key that the game reads as a T: a value of another type would read as the fallback.
 template <class T>
 void RequireStoredAs(const PreferenceValue& value) {
   if (!std::holds_alternative<T>(value)) throw std::runtime_error("it is of the wrong type");
@@ -59,10 +66,10 @@ struct LoadedPreferences {
 // Never fails. A file that is not whole, being no store at all, too large, or holding a value that can't be read as the
 // checks judge it, is logged and the backup is tried under the same checks. If the backup is whole, the file is kept
 // aside (see KeepAside). If neither is, both are kept aside as they are (see KeepCopyAside) and stay in place, and the
-// file is played without the values that it lost, or the backup if the file is no store at all or the backup keeps all
-// that it keeps and more; each value lost is logged. A file that can't be read now, for want of permission, file
-// handles or memory, or for an error of the disk, is no damage: it is reported and left as it is, and the store is then
-// not to be written in this run.
+// file is played without the values that it lost, each of which is logged. The backup is played instead if the file is
+// no store at all, or if the backup keeps more of the player's progress, or as much and all else that the file keeps. A
+// file that can't be read now, for want of permission, file handles or memory, or for an error of the disk, is no
+// damage: it is reported and left as it is, and the store is then not to be written in this run.
 LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceChecks& checks = {});
 
 // Throws std::system_error, or std::runtime_error for a store that is too large even without its spare keys; either

@@ -94,7 +94,7 @@ void PreferenceStore::EndFrame() {
     const auto check = _checks.find(key);
     if (check == _checks.end()) continue;
     try {
-      check->second(_values.find(key)->second);
+      check->second.Judge(_values.find(key)->second);
     } catch (const std::runtime_error& error) {
       return _folder.ReportWriteFailure(fmt::format("the value of `{}` could not be read back: {}", key, error.what()));
     }
@@ -126,9 +126,10 @@ void PreferenceStore::ReportWrites() {
 
 PreferenceStore& Preferences() { return Global<EnginePreferences>().Store; }
 
-void AddPreferenceCheck(std::string key, PreferenceCheck check) {
+void AddPreferenceCheck(std::string key, PreferenceJudge judge, bool isProgress) {
   Require(FindGlobal<EnginePreferences>() == nullptr, "a check of the preference store comes too late");
-  const bool isNew = Global<RegisteredChecks>().Checks.emplace(key, std::move(check)).second;
+  const bool isNew =
+      Global<RegisteredChecks>().Checks.emplace(key, PreferenceCheck{std::move(judge), isProgress}).second;
   Require(isNew, "the preference `{}` has a check already", key);
 }
 

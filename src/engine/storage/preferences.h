@@ -61,10 +61,10 @@ class PreferenceStore {
 // The store of the running engine. It is also saved when the game quits or goes to the background.
 PreferenceStore& Preferences();
 
-// For the folders of the game, as they register their types: the check of a key that the game reads, whose stored value
-// is outside input. The engine's store runs the checks on the file that it loads, before anything has read from it, so
-// that a file with a value the game can't take is kept aside and its backup tried, and so that, where neither is whole,
-// only such values are lost.
-void AddPreferenceCheck(std::string key, PreferenceCheck check);
+// For the folders of the game, as they register their types: the judge of a key that the game reads, whose stored value
+// is outside input, and whether the value is the player's progress. The engine's store judges the file that it loads,
+// before anything has read from it, so that a file with a value the game can't take is kept aside and its backup tried,
+// and so that, where neither is whole, only such values are lost.
+void AddPreferenceCheck(std::string key, PreferenceJudge judge, bool isProgress = false);
 
 }  // namespace engine

@@ -286,14 +286,15 @@ TEST_F(SaveTest, ASaveThatCannotBeReadIsKeptAsideAndTheBackupIsPlayed) {
   engine::SavePreferences(options.SaveDir, {save});
   std::filesystem::copy_file(options.SaveDir / "preferences.json", options.SaveDir / "preferences.json.backup",
                              std::filesystem::copy_options::overwrite_existing);
+  const std::string laid = support::ReadFile(options.SaveDir / "preferences.json");
   Restart();
   PlayInYard();
   EXPECT_TRUE(IdleGameSaveLoader::IsLoaded());
   EXPECT_EQ(UpgradesData::GetCurrentLevel(0), 2) << "with no whole copy, all that can be read of the file is played";
   EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("kept as it is as preferences.json.backup.damaged")),
                                   Contains(HasSubstr("The saved value of `arcade_idle_mechanic:inventories:`"))));
-  EXPECT_EQ(support::ReadFile(options.SaveDir / "preferences.json.damaged-2"),
-            support::ReadFile(options.SaveDir / "preferences.json"));
+  EXPECT_EQ(support::ReadFile(options.SaveDir / "preferences.json.damaged-2"), laid);
+  EXPECT_EQ(support::ReadFile(options.SaveDir / "preferences.json.backup.damaged"), laid);
 }
 
 // What the game reads without a word is no damage: a save that lacks keys, or whose records lack members or hold some

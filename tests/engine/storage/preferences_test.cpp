@@ -110,8 +110,10 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndTheBackupIsUsed) {
   EXPECT_EQ(ReadFile(File(".backup.damaged")), "?");
 }
 
-void RefuseBad() {
+// Refuses every value of "bad", and takes "coins", the player's progress, as an integer.
+void AddChecks() {
   AddPreferenceCheck("bad", [](const PreferenceValue&) { throw std::runtime_error("bad is bad"); });
+  AddPreferenceCheck("coins", RequireStoredAs<int>, true);
 }
 
 TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPassTheSameCheck) {
@@ -119,7 +121,7 @@ TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPas
   Preferences().SetInt("bad", 1);
   Save(2);
   Restart();
-  RefuseBad();
+  AddChecks();
   EXPECT_EQ(Preferences().GetInt("coins"), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("bad is bad"), HasSubstr("kept aside"))));
   EXPECT_THAT(ParsePreferences(ReadFile(File(".damaged"))), Contains(Key("bad")));
@@ -131,13 +133,14 @@ TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPas
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad is bad")));
   EXPECT_EQ(ParsePreferences(ReadFile(File(".backup"))).at("coins"), PreferenceValue(1));
   Restart();
-  RefuseBad();
+  AddChecks();
   EXPECT_EQ(Preferences().GetInt("coins"), 1);
-  EXPECT_THROW(RefuseBad(), std::logic_error) << "the store has been read without it";
+  EXPECT_THROW(AddChecks(), std::logic_error) << "the store has been read without it";
 }
 
 // With no whole copy, what can be read of one is played, value by value, and both stay as they were, kept aside too.
-// The file is played, unless it is no store at all or its backup keeps all that it keeps and more.
+// The file is played, unless it is no store at all, or its backup keeps more of the player's progress, or as much and
+// all else that it keeps.
 TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
   const std::string_view backup = R"({"bad": 1, "coins": 4, "gems": 7})";
   const struct {
@@ -146,6 +149,7 @@ TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
   } cases[] = {{R"({"bad": 1, "coins": 5, "gems": 3, "nested": [1, {"a": "]"}], "odd": true})", true},
                {R"({"coins": 5, "gems": 4294967296})", false},
                {R"({"bad": 1})", false},
+               {R"({"coins": "5", "gems": 3, "more": 1})", false},
                {"{\"coins\": 5", false}};
   for (const auto& [file, isPlayed] : cases) {
     SCOPED_TRACE(file);
@@ -155,7 +159,7 @@ TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
     WriteFile(File(".backup"), std::string(backup));
     for (int start = 0; start < 2; ++start) {
       Restart();
-      RefuseBad();
+      AddChecks();
       EXPECT_EQ(Preferences().GetInt("coins"), isPlayed ? 5 : 4);
       EXPECT_EQ(Preferences().GetInt("gems"), isPlayed ? 3 : 7);
       EXPECT_FALSE(Preferences().HasKey("bad"));
