@@ -148,11 +148,14 @@ LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, const PreferenceCh
   const bool isBackupBetter = !file.Read || (backup.Read && KeepsMore(backup.Read->Values, file.Read->Values, checks));
   Copy& played = isBackupBetter ? backup : file;
   if (!played.Read) return {.IsWritable = isWritable};
+  // What can't be kept aside is not written over either.
   for (const Copy* copy : {&file, &backup}) {
     if (!copy->Read) continue;
     const std::optional<std::filesystem::path> aside = KeepCopyAside(copy->Path);
     LogError("{} can't be read whole ({}). It is {}.", copy->Path.string(), FirstLoss(*copy->Read),
-             aside ? "kept as it is as " + aside->filename().string() : std::string("left as it is"));
+             aside ? "kept as it is as " + aside->filename().string()
+                   : std::string("left as it is, and progress is not saved in this run"));
+    isWritable = isWritable && aside;
   }
   for (const auto& [key, cause] : played.Read->Lost) {
     LogError("The saved value of `{}` can't be read ({}), and the game goes on without it.", key, cause);
