@@ -26,16 +26,20 @@ constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that
   throw std::system_error(EINVAL, std::generic_category(), path.string() + " is not a regular file");
 }
 
-// Creates the file anew: a link of that name is never followed out of the folder.
-void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  if (!file.IsOpen()) ThrowError(path);
+void WriteAll(int file, const std::filesystem::path& path, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) ThrowError(path);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
+}
+
+// Creates the file anew: a link of that name is never followed out of the folder.
+void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (!file.IsOpen()) ThrowError(path);
+  WriteAll(file.Number(), path, bytes);
   if (fsync(file.Number()) != 0) ThrowError(path);
 }
 
@@ -72,7 +76,7 @@ void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& 
   std::filesystem::remove(staged, error);
 }
 
-// Makes a rename survive a power cut, where the file system allows it.
+// Makes a rename, or a file or folder made in it, survive a power cut, where the file system allows it.
 void SyncFolder(const std::filesystem::path& folder) {
   const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
   if (handle.IsOpen()) fsync(handle.Number());
@@ -113,17 +117,20 @@ std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size
 }
 
 void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  // Read and write, to see how the file ends.
+  const FileDescriptor file(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
   if (!file.IsOpen()) ThrowError(path);
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) ThrowError(path);
   if (!S_ISREG(status.st_mode)) ThrowNotARegularFile(path);
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) ThrowError(path);
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
+  // A power cut may have torn the last line: it is ended, so that the lines that follow are whole.
+  char last = '\n';
+  if (status.st_size > 0 && pread(file.Number(), &last, 1, status.st_size - 1) != 1) ThrowError(path);
+  if (last != '\n') WriteAll(file.Number(), path, "\n");
+  WriteAll(file.Number(), path, bytes);
+  if (fsync(file.Number()) != 0) ThrowError(path);
+  std::error_code unknown;
+  if (status.st_size == 0) SyncFolder(std::filesystem::absolute(path, unknown).parent_path());  // it may be new
 }
 
 bool IsOtherThanRegularFile(const std::filesystem::path& path) {

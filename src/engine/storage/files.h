@@ -19,7 +19,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
 // file (a folder, a pipe, a device) throws std::system_error as a damaged file would, without blocking.
 std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t sizeLimit);
 
-// Appends to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile. Throws
+// Appends lines to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile, and waits for
+// the disk. They begin on a line of their own even after a last line that a crash left unended. Throws
 // std::system_error.
 void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes);
 
