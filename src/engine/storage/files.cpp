@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 #include "engine/storage/file_descriptor.h"
 
@@ -161,9 +162,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
                          const std::filesystem::path& backup) {
   const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   const std::filesystem::path temporary = path.string() + ".tmp";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowError(folder, error.value());
+  CreateFolders(folder);
 
   try {
     ClearTemporary(temporary);
@@ -180,6 +179,27 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     throw;
   }
   SyncFolder(folder);
+}
+
+void CreateFolders(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path level = std::filesystem::absolute(folder, error);
+  if (error) ThrowError(folder, error.value());
+  if (!level.has_filename()) level = level.parent_path();  // "saves/" is "saves"
+  std::vector<std::filesystem::path> missing;
+  for (; level != level.root_path() && !std::filesystem::exists(std::filesystem::status(level, error));
+       level = level.parent_path()) {
+    missing.push_back(level);
+  }
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    if (mkdir(made->c_str(), 0777) == 0) {
+      SyncFolder(made->parent_path());
+    } else if (errno != EEXIST) {
+      ThrowError(*made);
+    }
+  }
+  if (!std::filesystem::is_directory(std::filesystem::status(folder, error)))
+    ThrowError(folder, error ? error.value() : ENOTDIR);
 }
 
 }  // namespace engine

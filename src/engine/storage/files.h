@@ -42,4 +42,8 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const std::filesystem::path& backup = {});
 
+// Makes a folder and those missing above it, as a save folder is made: each one made is synced into the folder that
+// holds it, so that it outlasts a power cut, where the file system allows that. Throws std::system_error.
+void CreateFolders(const std::filesystem::path& folder);
+
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_folder.h"
 #include "support/engine_test.h"
 #include "support/process.h"
@@ -211,6 +213,23 @@ TEST_F(PreferencesTest, TheFolderIsRefusedToASecondOwnerUntilTheFirstEnds) {
   EXPECT_THROW(SaveFolder{options.SaveDir}, SaveFolderInUse);
   Quit();
   EXPECT_NO_THROW(SaveFolder{options.SaveDir});
+}
+
+// Each missing folder of the save path is made, and synced into the one that holds it, where it can be.
+TEST_F(PreferencesTest, TheSaveFolderIsMadeWithEveryMissingFolderAboveIt) {
+  const std::filesystem::path root = options.SaveDir;
+  for (const std::string_view path : {"a/b/saves", "a/b/saves/", "c/../d/saves"}) {
+    SCOPED_TRACE(path);
+    options.SaveDir = root / path;
+    Restart();
+    Save(1);
+    EXPECT_TRUE(Saves().Write("statistics/of/launches", "1"));
+    EXPECT_EQ(OnDisk().at("coins"), PreferenceValue(1));
+    EXPECT_EQ(ReadFile(options.SaveDir / "statistics/of/launches"), "1");
+  }
+  WriteFile(root / "file", "");
+  for (const std::string_view path : {"file", "file/saves"})
+    EXPECT_THROW(CreateFolders(root / path), std::system_error);
 }
 
 // Long enough to take several writes of the system's, and different in each snapshot.
