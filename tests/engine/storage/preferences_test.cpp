@@ -10,8 +10,10 @@
 #include <functional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/random.h"
+#include "engine/core/tasks.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_folder.h"
 #include "support/engine_test.h"
@@ -274,6 +276,30 @@ TEST(KilledWhileFlushing, AlwaysLeavesAWholeSnapshotNoOlderThanBefore) {
     const int snapshot = std::get<int>(values.at("first"));
     ASSERT_TRUE(values == (PreferenceValues{{"first", snapshot}, {"last", snapshot}, {"payload", Payload(snapshot)}}));
     ASSERT_GE(snapshot, std::exchange(newest, snapshot));
+  }
+}
+
+// A system that can't start the threads that the game needs ends the start with an error that says which, as any failed
+// start ends, and waits for no thread that never ran.
+TEST(StartWithoutThreads, EndsWithAnErrorThatNamesTheThread) {
+  const support::TempDir folder;
+  const EngineOptions options{.ContentDirs = {ProjectContentDir()}, .SaveDir = folder.Path() / "saves"};
+  const std::filesystem::path report = folder.Path() / "report";
+  const auto start = [&] {  // as the game starts: the engine, the save folder, and the first analytics event
+    try {
+      Engine engine(options);
+      Preferences();
+      Tasks().Run([] {});
+    } catch (const std::system_error& error) {
+      WriteFile(report, error.what());
+      return 1;
+    }
+    return 0;
+  };
+  for (const auto& [threads, thread] : {std::pair{0, "the worker thread"}, {1, "the preference writer thread"}}) {
+    SCOPED_TRACE(thread);
+    EXPECT_EQ(RunWithThreadsLimited(threads, start), 1);
+    EXPECT_THAT(ReadFile(report), HasSubstr(fmt::format("{} cannot be started", thread)));
   }
 }
 
