@@ -21,7 +21,7 @@ Engine::Engine(const EngineOptions& options) {
   Rng() = Random(options.Seed);
   Screen().Resize(options.ScreenSize);
   Phases();
-  Tasks();
+  Tasks().Start();  // a system that can't start a thread ends the start here, and not in the middle of play
   Content().SetFolders(options.ContentDirs);
   RegisterEngineTypes(Content().Types());
   if (options.RegisterTypes) options.RegisterTypes(Content().Types());

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,33 @@ TEST_F(LocalAnalyticsTest, AnEventIsOneLineOfJsonWhateverItHolds) {
             R"({"time":"2026-01-01T12:00:00Z","category":"progression","status":"Fail","progression":"a \"b\"\n",)"
             R"("fields":{"x":null,"y":true}})"
             "\n");
+}
+
+// A power cut may leave the last line torn: the next event still begins on a line of its own.
+TEST_F(LocalAnalyticsTest, AnEventBeginsALineOfItsOwnWhateverTheLastLineHolds) {
+  const std::string event = R"({"time":"2026-01-01T12:00:00Z","category":"design","id":"next"})"
+                            "\n";
+  struct Case {
+    std::string_view Name;
+    std::optional<std::string> Before;
+    std::string After;
+  };
+  for (const auto& [name, before, after] : std::vector<Case>{{"no file", std::nullopt, ""},
+                                                             {"an empty file", "", ""},
+                                                             {"a whole last line", "{}\n", "{}\n"},
+                                                             {"a torn last line", "{\"id\":", "{\"id\":\n"}}) {
+    SCOPED_TRACE(name);
+    Restart();
+    std::filesystem::remove_all(options.SaveDir);
+    std::filesystem::create_directories(options.SaveDir);
+    if (before) support::WriteFile(options.SaveDir / "analytics.jsonl", *before);
+    LocalAnalytics& service = StartService();
+    for (int frame = 0; frame < 2; ++frame) {
+      service.Send(DesignEvent{"next"});
+      Step();
+    }
+    EXPECT_EQ(Read("analytics.jsonl"), after + event + event);
+  }
 }
 
 TEST_F(LocalAnalyticsTest, TheFileIsRotatedAtItsLimitCountingEarlierRuns) {

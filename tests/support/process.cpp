@@ -1,6 +1,7 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -51,6 +54,35 @@ DiskFull::DiskFull() {
 DiskFull::~DiskFull() {
   setrlimit(RLIMIT_FSIZE, &_limit);
   std::signal(SIGXFSZ, _handler);
+}
+
+std::optional<int> RunWithThreadsLimited(int threads, const std::function<int()>& body) {
+  constexpr size_t kStack = size_t{1} << 30;  // bytes that each thread asks for
+  constexpr size_t kSpare = kStack / 2;       // for everything else
+  constexpr int kSignalled = 128;
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child == 0) {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kStack);
+    pthread_setattr_default_np(&attributes);
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur =
+        pages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) + static_cast<size_t>(threads) * kStack + kSpare;
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::abort();
+    _exit(body());
+  }
+  int status = 0;
+  if (!Eventually([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);
 }
 
 Process::Process(std::vector<std::string> command, std::string_view input) {

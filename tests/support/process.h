@@ -50,6 +50,11 @@ class DiskFull {
   void (*_handler)(int) = nullptr;
 };
 
+// Runs `body` in a child process in which only the first `threads` threads can be started, as under a low limit of
+// memory, and gives the status that it returns, or 128 plus the signal that ended it. A child that has not ended after
+// a while is killed, and gives nothing.
+std::optional<int> RunWithThreadsLimited(int threads, const std::function<int()>& body);
+
 class Process {
  public:
   // `command` starts with the program, which is looked for on the path. `input` is its standard input.

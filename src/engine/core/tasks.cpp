@@ -19,11 +19,31 @@ TaskPool::~TaskPool() {
   for (std::thread& worker : _workers) worker.join();
 }
 
+void TaskPool::Start() {
+  const std::lock_guard lock(_mutex);
+  StartWorkers();
+}
+
+// A task is queued only once a worker is there to take it, or nothing would ever end it and the pool would wait for
+// it for ever.
 void TaskPool::Run(std::function<void()> task) {
   const std::lock_guard lock(_mutex);
+  StartWorkers();
   _waiting.push_back(std::move(task));
-  while (_workers.size() < kWorkerCount) _workers.emplace_back([this] { Work(); });
   _changed.notify_all();
+}
+
+void TaskPool::StartWorkers() {
+  if (!_workers.empty()) return;
+  _workers.reserve(kWorkerCount);
+  while (_workers.size() < kWorkerCount) {
+    try {
+      _workers.push_back(StartThread<std::thread>("worker", [this] { Work(); }));
+    } catch (const std::system_error&) {
+      if (_workers.empty()) throw;
+      return;
+    }
+  }
 }
 
 void TaskPool::WaitUntilIdle() {

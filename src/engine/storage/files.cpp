@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <new>
 #include <system_error>
+#include <vector>
 
 #include "engine/storage/file_descriptor.h"
 
@@ -36,16 +37,20 @@ constexpr int kMostKeptAside = 1000;  // copies of one file; more is a game that
 // or a device that has nothing behind it.
 bool IsUnusableToOpen(int error) { return error == ELOOP || error == ENXIO || error == ENODEV; }
 
-// Creates the file anew: a link of that name is never followed out of the folder.
-void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  if (!file.IsOpen()) ThrowError(path);
+void WriteAll(int file, const std::filesystem::path& path, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) ThrowError(path);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
+}
+
+// Creates the file anew: a link of that name is never followed out of the folder.
+void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (!file.IsOpen()) ThrowError(path);
+  WriteAll(file.Number(), path, bytes);
   if (fsync(file.Number()) != 0) ThrowError(path);
 }
 
@@ -98,7 +103,7 @@ void KeepBackup(const std::filesystem::path& path, const std::filesystem::path& 
   std::filesystem::remove(staged, error);
 }
 
-// Makes a rename survive a power cut, where the file system allows it.
+// Makes a rename, or a file or folder made in it, survive a power cut, where the file system allows it.
 void SyncFolder(const std::filesystem::path& folder) {
   const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
   if (handle.IsOpen()) fsync(handle.Number());
@@ -144,17 +149,20 @@ std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size
 }
 
 void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  // Read and write, to see how the file ends.
+  const FileDescriptor file(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
   if (!file.IsOpen()) ThrowError(path);
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) ThrowError(path);
   if (!S_ISREG(status.st_mode)) ThrowNotARegularFile(path);
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) ThrowError(path);
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
+  // A power cut may have torn the last line: it is ended, so that the lines that follow are whole.
+  char last = '\n';
+  if (status.st_size > 0 && pread(file.Number(), &last, 1, status.st_size - 1) != 1) ThrowError(path);
+  if (last != '\n') WriteAll(file.Number(), path, "\n");
+  WriteAll(file.Number(), path, bytes);
+  if (fsync(file.Number()) != 0) ThrowError(path);
+  std::error_code unknown;
+  if (status.st_size == 0) SyncFolder(std::filesystem::absolute(path, unknown).parent_path());  // it may be new
 }
 
 bool IsOtherThanRegularFile(const std::filesystem::path& path) {
@@ -185,9 +193,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
                          const std::filesystem::path& backup) {
   const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   const std::filesystem::path temporary = path.string() + ".tmp";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowError(folder, error.value());
+  CreateFolders(folder);
 
   try {
     ClearTemporary(temporary);
@@ -204,6 +210,27 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     throw;
   }
   SyncFolder(folder);
+}
+
+void CreateFolders(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path level = std::filesystem::absolute(folder, error);
+  if (error) ThrowError(folder, error.value());
+  if (!level.has_filename()) level = level.parent_path();  // "saves/" is "saves"
+  std::vector<std::filesystem::path> missing;
+  for (; level != level.root_path() && !std::filesystem::exists(std::filesystem::status(level, error));
+       level = level.parent_path()) {
+    missing.push_back(level);
+  }
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    if (mkdir(made->c_str(), 0777) == 0) {
+      SyncFolder(made->parent_path());
+    } else if (errno != EEXIST) {
+      ThrowError(*made);
+    }
+  }
+  if (!std::filesystem::is_directory(std::filesystem::status(folder, error)))
+    ThrowError(folder, error ? error.value() : ENOTDIR);
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class UnusableSavedFile : public std::system_error {
 // or that fails for want of file handles or memory, or with an error of the disk. That is no sign of damage.
 std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t sizeLimit);
 
-// Appends to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile. Throws
+// Appends lines to a file of the save folder, creating it if need be, on the same terms as ReadSavedFile, and waits for
+// the disk. They begin on a line of their own even after a last line that a crash left unended. Throws
 // std::system_error.
 void AppendToSavedFile(const std::filesystem::path& path, std::string_view bytes);
 
@@ -50,5 +51,9 @@ std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& 
 // save to come. Throws std::system_error, leaving `path` as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const std::filesystem::path& backup = {});
+
+// Makes a folder and those missing above it, as a save folder is made: each one made is synced into the folder that
+// holds it, so that it outlasts a power cut, where the file system allows that. Throws std::system_error.
+void CreateFolders(const std::filesystem::path& folder);
 
 }  // namespace engine

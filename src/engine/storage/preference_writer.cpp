@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/tasks.h"
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,8 @@ PreferenceWriter::Outcome Write(const std::filesystem::path& folder, const Prefe
 }  // namespace
 
 PreferenceWriter::PreferenceWriter(std::filesystem::path folder)
-    : _folder(std::move(folder)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+    : _folder(std::move(folder)),
+      _thread(StartThread<std::jthread>("preference writer", [this](const std::stop_token& stop) { Work(stop); })) {}
 
 void PreferenceWriter::Submit(PreferenceSnapshot snapshot) {
   const std::lock_guard lock(_mutex);

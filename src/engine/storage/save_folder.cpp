@@ -25,8 +25,10 @@ SaveFolderInUse::SaveFolderInUse(const std::filesystem::path& path)
     : std::runtime_error(fmt::format("another copy of the game is already using the save folder {}", path.string())) {}
 
 SaveFolder::SaveFolder(std::filesystem::path path) : _path(std::move(path)) {
-  std::error_code reportedByTheFirstWrite;
-  std::filesystem::create_directories(_path, reportedByTheFirstWrite);
+  try {
+    CreateFolders(_path);
+  } catch (const std::system_error&) {  // reported by the first write
+  }
 
   // The lock is on the folder itself: it needs no right to write, and a killed game leaves nothing behind.
   _lock = std::make_unique<FileDescriptor>(_path, O_RDONLY | O_DIRECTORY);

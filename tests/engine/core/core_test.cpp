@@ -1,10 +1,13 @@
 #include <atomic>
+#include <string_view>
+#include <system_error>
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace {
 
@@ -99,6 +102,25 @@ TEST_F(CoreTest, QuittingFinishesEveryWorkerTask) {
 
   EXPECT_EQ(done, 200);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped it")));
+}
+
+// With no worker to take it, a task is refused at once and nothing waits for it; with one, every task runs on it.
+TEST(TaskPoolTest, RunsOnTheWorkersThatCouldBeStartedAndWaitsForNoneThatWasNot) {
+  constexpr int kAllRan = 0;
+  constexpr int kRefused = 2;
+  const auto runTasks = [] {
+    std::atomic<int> done = 0;
+    try {
+      TaskPool pool;
+      for (int i = 0; i < 100; ++i) pool.Run([&] { ++done; });
+    } catch (const std::system_error& error) {
+      const bool isNamed = std::string_view(error.what()).starts_with("the worker thread cannot be started");
+      return isNamed && done == 0 ? kRefused : 1;
+    }
+    return done == 100 ? kAllRan : 1;
+  };
+  EXPECT_EQ(support::RunWithThreadsLimited(0, runTasks), kRefused);
+  EXPECT_EQ(support::RunWithThreadsLimited(1, runTasks), kAllRan);
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/random.h"
+#include "engine/core/tasks.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_folder.h"
 #include "support/engine_test.h"
 #include "support/process.h"
@@ -183,6 +187,9 @@ TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
 
 // A file that can't be opened for want of file handles is no damage: it stays as it is, and nothing replaces it.
 TEST_F(PreferencesTest, AStoreThatCantBeOpenedNowIsLeftAsItIsAndNeverWrittenOver) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own checks need file handles";
+#endif
   Save(1);
   Save(2);
   const std::string store = ReadFile(File());
@@ -277,6 +284,23 @@ TEST_F(PreferencesTest, TheFolderIsRefusedToASecondOwnerUntilTheFirstEnds) {
   EXPECT_NO_THROW(SaveFolder{options.SaveDir});
 }
 
+// Each missing folder of the save path is made, and synced into the one that holds it, where it can be.
+TEST_F(PreferencesTest, TheSaveFolderIsMadeWithEveryMissingFolderAboveIt) {
+  const std::filesystem::path root = options.SaveDir;
+  for (const std::string_view path : {"a/b/saves", "a/b/saves/", "c/../d/saves"}) {
+    SCOPED_TRACE(path);
+    options.SaveDir = root / path;
+    Restart();
+    Save(1);
+    EXPECT_TRUE(Saves().Write("statistics/of/launches", "1"));
+    EXPECT_EQ(OnDisk().at("coins"), PreferenceValue(1));
+    EXPECT_EQ(ReadFile(options.SaveDir / "statistics/of/launches"), "1");
+  }
+  WriteFile(root / "file", "");
+  for (const std::string_view path : {"file", "file/saves"})
+    EXPECT_THROW(CreateFolders(root / path), std::system_error);
+}
+
 // Long enough to take several writes of the system's, and different in each snapshot.
 std::string Payload(int snapshot) {
   return std::string(100'000 + snapshot % 7, static_cast<char>('a' + snapshot % 26));
@@ -319,6 +343,30 @@ TEST(KilledWhileFlushing, AlwaysLeavesAWholeSnapshotNoOlderThanBefore) {
     const int snapshot = std::get<int>(values.at("first"));
     ASSERT_TRUE(values == (PreferenceValues{{"first", snapshot}, {"last", snapshot}, {"payload", Payload(snapshot)}}));
     ASSERT_GE(snapshot, std::exchange(newest, snapshot));
+  }
+}
+
+// A system that can't start the threads that the game needs ends the start with an error that says which, as any failed
+// start ends, and waits for no thread that never ran.
+TEST(StartWithoutThreads, EndsWithAnErrorThatNamesTheThread) {
+  const support::TempDir folder;
+  const EngineOptions options{.ContentDirs = {ProjectContentDir()}, .SaveDir = folder.Path() / "saves"};
+  const std::filesystem::path report = folder.Path() / "report";
+  const auto start = [&] {  // as the game starts: the engine, the save folder, and the first analytics event
+    try {
+      Engine engine(options);
+      Preferences();
+      Tasks().Run([] {});
+    } catch (const std::system_error& error) {
+      WriteFile(report, error.what());
+      return 1;
+    }
+    return 0;
+  };
+  for (const auto& [threads, thread] : {std::pair{0, "the worker thread"}, {1, "the preference writer thread"}}) {
+    SCOPED_TRACE(thread);
+    EXPECT_EQ(RunWithThreadsLimited(threads, start), 1);
+    EXPECT_THAT(ReadFile(report), HasSubstr(fmt::format("{} cannot be started", thread)));
   }
 }
 
