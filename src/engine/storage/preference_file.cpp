@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -127,26 +128,20 @@ std::string FirstLoss(const PreferenceReading& read) {
   return fmt::format("the value of `{}` can't be read: {}", key, cause);
 }
 
-// Whether the backup keeps more of the player's progress than the file, or as much and every value that the file
-// keeps, and more.
-bool KeepsMore(const PreferenceValues& backup, const PreferenceValues& file, const PreferenceChecks& checks) {
-  const auto progress = [&](const PreferenceValues& values) {
-    return std::ranges::count_if(values, [&](const auto& entry) {
-      const auto check = checks.find(entry.first);
-      return check != checks.end() && check->second.IsProgress;
-    });
-  };
-  const auto backupProgress = progress(backup);
-  const auto fileProgress = progress(file);
-  if (backupProgress != fileProgress) return backupProgress > fileProgress;
-  return backup.size() > file.size() &&
-         std::ranges::all_of(file, [&](const auto& entry) { return backup.contains(entry.first); });
+// How many of the values that are the player's progress are kept.
+std::ptrdiff_t ProgressIn(const PreferenceValues& values, const PreferenceChecks& checks) {
+  return std::ranges::count_if(values, [&](const auto& entry) {
+    const auto check = checks.find(entry.first);
+    return check != checks.end() && check->second.IsProgress;
+  });
 }
 
-// Neither copy is whole, so what can be read of the better is played, with both kept as they are.
+// Neither copy is whole, so what can be read of one is played, with both kept as they are: the file, which is the
+// newer, unless it is no store at all, or it has lost all of the player's progress and the backup has not.
 LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, const PreferenceChecks& checks, bool isWritable) {
-  const bool isBackupBetter = !file.Read || (backup.Read && KeepsMore(backup.Read->Values, file.Read->Values, checks));
-  Copy& played = isBackupBetter ? backup : file;
+  const bool isBackupPlayed = !file.Read || (backup.Read && ProgressIn(file.Read->Values, checks) == 0 &&
+                                             ProgressIn(backup.Read->Values, checks) > 0);
+  Copy& played = isBackupPlayed ? backup : file;
   if (!played.Read) return {.IsWritable = isWritable};
   // What can't be kept aside is not written over either.
   for (const Copy* copy : {&file, &backup}) {

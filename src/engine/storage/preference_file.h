@@ -21,7 +21,8 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceJudge = std::function<void(const PreferenceValue&)>;
 
 // How the game reads a key: how its value is judged, and whether it is the player's progress, such as his level or his
-// money. Where no copy of the store is whole, the one that keeps more of his progress is played.
+// money. Where no copy of the store is whole, a file that has lost all of his progress gives way to a backup that has
+// not.
 struct PreferenceCheck {
   PreferenceJudge Judge;
   bool IsProgress = false;
@@ -65,11 +66,11 @@ struct LoadedPreferences {
 
 // Never fails. A file that is not whole, being no store at all, too large, or holding a value that can't be read as the
 // checks judge it, is logged and the backup is tried under the same checks. If the backup is whole, the file is kept
-// aside (see KeepAside). If neither is, both are kept aside as they are (see KeepCopyAside) and stay in place, and the
-// file is played without the values that it lost, each of which is logged. The backup is played instead if the file is
-// no store at all, or if the backup keeps more of the player's progress, or as much and all else that the file keeps. A
-// file that can't be read now, for want of permission, file handles or memory, or for an error of the disk, is no
-// damage: it is reported and left as it is, and the store is then not to be written in this run.
+// aside (see KeepAside). If neither is, what can be read of the file is played, without the values that it lost, each
+// of which is logged; the backup is played instead if the file is no store at all, or if the file has lost all of the
+// player's progress and the backup has not. A copy that is a store is then kept aside as it is (see KeepCopyAside), and
+// stays in place. A file that can't be read now, for want of permission, file handles or memory, or for an error of
+// the disk, is no damage: it is reported and left as it is, and the store is then not to be written in this run.
 LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceChecks& checks = {});
 
 // Throws std::system_error, or std::runtime_error for a store that is too large even without its spare keys; either

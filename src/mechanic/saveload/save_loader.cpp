@@ -117,14 +117,21 @@ std::vector<std::string> IdleGameSaveLoader::SavedKeys() {
 }
 
 void IdleGameSaveLoader::Check(std::string_view key, const engine::PreferenceValue& value) {
+  SavedState state;
+  const auto find = [&](std::string_view read) { return read == key ? &value : nullptr; };
   try {
-    SavedState state;
-    const auto find = [&](std::string_view read) { return read == key ? &value : nullptr; };
     ReadState(state, find, 0, Reading::Strict);
-  } catch (const std::runtime_error& error) {
-    // Until the state is loaded the value judged is one of the file that is about to be loaded; later it is one that is
-    // about to be written, which the store reports itself.
-    if (!IsLoaded()) ReportCorruption(error);
+  } catch (const std::runtime_error&) {
+    // Until the state is loaded the value judged is one of the file that is about to be loaded, which the store will
+    // load without it: it is logged as Load would log it. Later it is one that is about to be written, which the store
+    // reports itself.
+    if (!IsLoaded()) {
+      try {
+        ReadState(state, find, 0, Reading::Lenient);
+      } catch (const std::runtime_error& error) {
+        ReportCorruption(error);
+      }
+    }
     throw;
   }
 }

@@ -28,7 +28,7 @@ struct IdleGameSaveLoader {
   // Decodes the stored value of one of those keys with the code of Load, without keeping it, and throws for one that
   // Load would fail on, log as corrupt or read as its default for being of the wrong type. The preference store runs
   // this on the file it loads, so that a file that Load could not take whole is kept aside and its backup tried, and on
-  // each value before it is written. Until the state is loaded, a value that fails is logged as Load logs it.
+  // each value before it is written. Until the state is loaded, a value that fails is logged as Load would log it.
   static void Check(std::string_view key, const engine::PreferenceValue& value);
 
   // Writes every key and flushes. Does nothing unless the state was loaded, lest it overwrite what was not read.

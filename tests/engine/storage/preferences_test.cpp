@@ -143,19 +143,20 @@ TEST_F(PreferencesTest, AValueThatACheckRefusesDamagesTheFileAndTheBackupMustPas
 }
 
 // With no whole copy, what can be read of one is played, value by value, and both stay as they were, kept aside too.
-// The file is played, unless it is no store at all, or its backup keeps more of the player's progress, or as much and
-// all else that it keeps.
+// The file is played, unless it is no store at all, or it has lost all of the player's progress and the backup has not.
 TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
   const std::string_view backup = R"({"bad": 1, "coins": 4, "gems": 7})";
   const struct {
     std::string_view File;
-    bool IsPlayed;
-  } cases[] = {{R"({"bad": 1, "coins": 5, "gems": 3, "nested": [1, {"a": "]"}], "odd": true})", true},
-               {R"({"coins": 5, "gems": 4294967296})", false},
-               {R"({"bad": 1})", false},
-               {R"({"coins": "5", "gems": 3, "more": 1})", false},
-               {"{\"coins\": 5", false}};
-  for (const auto& [file, isPlayed] : cases) {
+    int Coins;
+    int Gems;  // 0 if it is lost
+    std::string_view Lost;
+  } cases[] = {{R"({"bad": 1, "coins": 5, "gems": 3, "nested": [1, {"a": "]"}], "odd": true})", 5, 3, "nested"},
+               {R"({"coins": 5, "gems": 4294967296})", 5, 0, "gems"},
+               {R"({"bad": 1, "gems": 3})", 4, 7, "bad"},
+               {R"({"coins": "5", "gems": 3, "more": 1})", 4, 7, "bad"},
+               {"{\"coins\": 5", 4, 7, "bad"}};
+  for (const auto& [file, coins, gems, lost] : cases) {
     SCOPED_TRACE(file);
     Quit();
     std::filesystem::remove_all(options.SaveDir);
@@ -164,10 +165,10 @@ TEST_F(PreferencesTest, WhereNoCopyIsWholeWhatCanBeReadIsPlayedAndBothAreKept) {
     for (int start = 0; start < 2; ++start) {
       Restart();
       AddChecks();
-      EXPECT_EQ(Preferences().GetInt("coins"), isPlayed ? 5 : 4);
-      EXPECT_EQ(Preferences().GetInt("gems"), isPlayed ? 3 : 7);
+      EXPECT_EQ(Preferences().GetInt("coins"), coins);
+      EXPECT_EQ(Preferences().GetInt("gems"), gems);
       EXPECT_FALSE(Preferences().HasKey("bad"));
-      EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The saved value of `bad` can't be read (bad is bad)")));
+      EXPECT_THAT(TakeErrors(), Contains(HasSubstr(fmt::format("The saved value of `{}` can't be read", lost))));
       EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("No copy of the saved game can be read whole")));
       // Each is kept once, however often the game starts before it saves.
       EXPECT_EQ(ReadFile(File(".damaged")), file);

@@ -13,10 +13,7 @@ namespace {
 
 using engine::Preferences;
 using mechanic::PackedPreferences;
-using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Eq;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -83,33 +80,38 @@ TEST_F(PackedPreferencesTest, TheCheckRefusesWhatTheLoadWouldLoseAndTakesWhatItR
       {"current_upgrade_levels", R"({"items":[{"key":0}]})"},                  // a member missing, read as 0
       {"current_upgrade_levels", R"({"itens":[],"items":[]})"},                // a member that no record has
       {"hired_carrier", "{}"}};
-  const std::pair<const char*, engine::PreferenceValue> damaged[] = {
-      {"unlockables_remaining_costs", "AQ=A"},                             // not Base64
-      {"unlockables_remaining_costs", ""},                                 // no bytes at all
-      {"unlockables_remaining_costs", "AQUAAAD///8="},                     // a length that is no whole number of ints
-      {"unlockables_remaining_costs", "AgAAAAA="},                         // the wrong type byte
-      {"unlockables_remaining_costs", 5},                                  // a number where the text belongs
-      {"tutorial_flags_key", "AgQAAA=="},                                  // shorter than its header
-      {"tutorial_flags_key", "AQoAAAAAAg=="},                              // the wrong type byte
-      {"tutorial_flags_key", "Av////8="},                                  // a negative count
-      {"tutorial_flags_key", 1.5F},                                        // a number where the text belongs
-      {"is_first_launch", "0"},                                            // a text where the number belongs
-      {"current_upgrade_levels", 3},                                       // a number where the record belongs
-      {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})"},  // a member of the wrong type
-      {"hired_carrier", "{broken"}};
+  // Each with what the load would log of it: before the state is loaded, what is judged is the file about to be loaded.
+  const char* corrupted = "Save file is corrupted";
   const std::string prefix(mechanic::SavePaths::MODULE_KEY_PREFIX);
+  const std::string costsCorrupt = "Corrupt preference file for " + prefix + "unlockables_remaining_costs";
+  const std::string flagsCorrupt = "Corrupt preference file for " + prefix + "tutorial_flags_key";
+  const std::tuple<const char*, engine::PreferenceValue, std::string> damaged[] = {
+      {"unlockables_remaining_costs", "AQ=A", corrupted},             // not Base64
+      {"unlockables_remaining_costs", "", costsCorrupt},              // no bytes at all
+      {"unlockables_remaining_costs", "AQUAAAD///8=", costsCorrupt},  // a length that is no whole number of ints
+      {"unlockables_remaining_costs", "AgAAAAA=",                     // the wrong type byte
+       prefix + "unlockables_remaining_costs is not a Int32 array"},
+      {"unlockables_remaining_costs", 5, costsCorrupt},  // a number where the text belongs
+      {"tutorial_flags_key", "AgQAAA==", flagsCorrupt},  // shorter than its header
+      {"tutorial_flags_key", "AQoAAAAAAg==", prefix + "tutorial_flags_key is not a boolean array"},  // the wrong type
+      {"tutorial_flags_key", "Av////8=", corrupted},                                                 // a negative count
+      {"tutorial_flags_key", 1.5F, flagsCorrupt},  // a number where the text belongs
+      {"is_first_launch", "0", ""},                // a text where the number belongs
+      {"current_upgrade_levels", 3, ""},           // a number where the record belongs
+      {"current_upgrade_levels", R"({"items":[{"key":0,"value":"2"}]})", corrupted},  // a member of the wrong type
+      {"hired_carrier", "{broken", corrupted}};
   const auto name = [](const char* key, const engine::PreferenceValue& value) {
     return fmt::format("{} = {}", key, std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
   };
   for (const auto& [key, value] : sound) {
     EXPECT_NO_THROW(mechanic::IdleGameSaveLoader::Check(prefix + key, value)) << name(key, value);
   }
-  for (const auto& [key, value] : damaged) {
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  for (const auto& [key, value, logged] : damaged) {
     EXPECT_THROW(mechanic::IdleGameSaveLoader::Check(prefix + key, value), std::runtime_error) << name(key, value);
+    const std::vector<std::string> expected = logged.empty() ? std::vector<std::string>{} : std::vector{logged};
+    EXPECT_EQ(TakeErrors(), expected) << name(key, value);
   }
-  // Before the state is loaded, what is judged is the file about to be loaded, and each refusal is logged as the load
-  // would log it.
-  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(std::size(damaged)), Each(Eq("Save file is corrupted"))));
   EXPECT_THAT(mechanic::IdleGameSaveLoader::SavedKeys(), SizeIs(9));
 }
 
