@@ -550,12 +550,13 @@ std::vector<Case> Cases(const Values& save) {
                      {},
                      isUsable ? Reading::Whole : Reading::Partly});
   }
-  for (const auto& [bytes, isUsable] :
-       {std::pair(size_t{384} << 10, true), std::pair((size_t{384} << 10) + 1, false)}) {
+  // One past the bound is no store that the game wrote, but it is read where no copy is whole.
+  for (const auto& [bytes, read] :
+       {std::pair(size_t{384} << 10, Reading::Whole), std::pair((size_t{384} << 10) + 1, Reading::Partly)}) {
     cases.push_back({fmt::format("a store of {} bytes", bytes),
                      {},
                      [=](const fs::path& folder) { WriteFile(folder / kStore, PaddedStore(store, bytes)); },
-                     isUsable ? Reading::Whole : Reading::Not});
+                     read});
   }
   for (const auto& [bytes, name] :
        {std::pair(size_t{64} << 10, "as large"), std::pair((size_t{64} << 10) + 1, "larger")}) {
@@ -624,6 +625,8 @@ Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const st
   if (beside != Backup::None) WriteFile(folder / kBackup, backupText);
   WriteFile(folder / kStore, storeText);
   if (sweepCase.Lay) sweepCase.Lay(folder);
+  const std::string laidStore =
+      fs::is_regular_file(fs::symlink_status(folder / kStore)) ? ReadFile(folder / kStore) : "";
 
   const bool isStorePlayed =
       sweepCase.Read == Reading::Whole || (sweepCase.Read == Reading::Partly && beside != Backup::Sound);
@@ -651,7 +654,7 @@ Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const st
         isKept &= progress.Earned == sound[start].Earned;
       if (isWhole) isKept &= errors.find("/preferences.json is damaged") == std::string::npos;
       // Where nothing can be read whole, each file stays, and a copy of it besides.
-      if (!isWhole) isKept &= IsOnDisk(folder, storeText) && (beside == Backup::None || IsOnDisk(folder, backupText));
+      if (!isWhole) isKept &= IsOnDisk(folder, laidStore) && (beside == Backup::None || IsOnDisk(folder, backupText));
     } else if (beside == Backup::Sound) {
       isKept = progress.Earned == sound[start].Earned && (start > 0 || progress.Money == kMoneyOfTheBackup);
     }
@@ -722,7 +725,7 @@ TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsMoreThanWhatCantBeRead) {
       cases.emplace_back(sweepCase, sweep::Backup::Sound);
       if (sweepCase.Read != sweep::Reading::Partly) continue;
       cases.emplace_back(sweepCase, sweep::Backup::None);
-      cases.emplace_back(sweepCase, sweep::Backup::Alike);
+      if (sweepCase.Damage) cases.emplace_back(sweepCase, sweep::Backup::Alike);
     }
     std::vector<std::future<sweep::Outcome>> outcomes;
     std::counting_semaphore<> workers(std::max(2U, std::thread::hardware_concurrency() / 3));

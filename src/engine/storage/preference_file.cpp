@@ -58,6 +58,10 @@ std::string StoreText(const PreferenceValues& values) {
 // Well above any real store, which starts at a few kilobytes and grows by about a hundred bytes a level. Parsing a flat
 // store takes up to some thirty times its size.
 constexpr size_t kMaxStoreSize = size_t{384} << 10;  // bytes
+// A larger file is none that the game wrote, but where no copy is whole, what can be read of one that isn't much larger
+// is played, as long as it holds no more values than a store of the bound can.
+constexpr size_t kMaxReadSize = 4 * kMaxStoreSize;
+constexpr size_t kMostValuesOfALargeFile = 50'000;
 
 // The text with each value nested in a member of the object made null, so that what a damaged store costs to read is in
 // proportion to its members, not to the elements of some huge list. What is no object is left for the parser to refuse.
@@ -87,9 +91,12 @@ std::string WithoutNestedValues(std::string_view text) {
 struct Copy {
   std::filesystem::path Path;
   std::optional<PreferenceReading> Read;  // nothing if the file is missing, or is no store at all
+  bool IsTooLarge = false;                // to be a store that the game wrote, though it could be read
   bool IsBlocking = false;                // the file is still in place, and a write would replace it unread
 
-  bool IsWhole() const { return Read && Read->IsWhole(); }
+  bool IsWhole() const { return Read && Read->IsWhole() && !IsTooLarge; }
+  // Why a store that was read is not whole.
+  std::string Fault() const;
 };
 
 void SetAside(Copy& copy, std::string_view cause) {
@@ -109,8 +116,13 @@ void LeaveInPlace(Copy& copy, std::string_view cause) {
 Copy TryLoad(const std::filesystem::path& path, const PreferenceChecks& checks) {
   Copy copy{.Path = path};
   try {
-    const std::optional<std::string> text = ReadSavedFile(path, kMaxStoreSize);
-    if (text) copy.Read = ReadPreferences(*text, checks);
+    const std::optional<std::string> text = ReadSavedFile(path, kMaxReadSize);
+    if (!text) return copy;
+    copy.IsTooLarge = text->size() > kMaxStoreSize;
+    if (copy.IsTooLarge && CountJson(WithoutNestedValues(*text)).Values > kMostValuesOfALargeFile) {
+      throw std::runtime_error(fmt::format("it is larger than {} bytes, and holds too many values", kMaxStoreSize));
+    }
+    copy.Read = ReadPreferences(*text, checks);
   } catch (const UnusableSavedFile& error) {
     SetAside(copy, error.what());
   } catch (const std::system_error& error) {
@@ -126,6 +138,10 @@ Copy TryLoad(const std::filesystem::path& path, const PreferenceChecks& checks) 
 std::string FirstLoss(const PreferenceReading& read) {
   const auto& [key, cause] = *read.Lost.begin();
   return fmt::format("the value of `{}` can't be read: {}", key, cause);
+}
+
+std::string Copy::Fault() const {
+  return IsTooLarge ? fmt::format("it is larger than {} bytes", kMaxStoreSize) : FirstLoss(*Read);
 }
 
 // How many of the values that are the player's progress are kept.
@@ -147,7 +163,7 @@ LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, const PreferenceCh
   for (const Copy* copy : {&file, &backup}) {
     if (!copy->Read) continue;
     const std::optional<std::filesystem::path> aside = KeepCopyAside(copy->Path);
-    LogError("{} can't be read whole ({}). It is {}.", copy->Path.string(), FirstLoss(*copy->Read),
+    LogError("{} can't be read whole ({}). It is {}.", copy->Path.string(), copy->Fault(),
              aside ? "kept as it is as " + aside->filename().string()
                    : std::string("left as it is, and progress is not saved in this run"));
     isWritable = isWritable && aside;
@@ -193,7 +209,7 @@ LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const Pre
   if (file.IsWhole()) return {.Values = std::move(file.Read->Values)};
   Copy backup = TryLoad(folder / kBackupName, checks);
   if (!backup.IsWhole()) return PlayWhatCanBeRead(file, backup, checks, !file.IsBlocking && !backup.IsBlocking);
-  if (file.Read) SetAside(file, FirstLoss(*file.Read));
+  if (file.Read) SetAside(file, file.Fault());
   LogWarning("Progress was restored from {}.", backup.Path.string());
   return {.Values = std::move(backup.Read->Values), .IsWritable = !file.IsBlocking && !backup.IsBlocking};
 }

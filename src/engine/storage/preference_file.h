@@ -64,13 +64,14 @@ struct LoadedPreferences {
   bool IsWritable = true;  // false if a write could replace a file that was never read
 };
 
-// Never fails. A file that is not whole, being no store at all, too large, or holding a value that can't be read as the
-// checks judge it, is logged and the backup is tried under the same checks. If the backup is whole, the file is kept
-// aside (see KeepAside). If neither is, what can be read of the file is played, without the values that it lost, each
-// of which is logged; the backup is played instead if the file is no store at all, or if the file has lost all of the
-// player's progress and the backup has not. A copy that is a store is then kept aside as it is (see KeepCopyAside), and
-// stays in place. A file that can't be read now, for want of permission, file handles or memory, or for an error of
-// the disk, is no damage: it is reported and left as it is, and the store is then not to be written in this run.
+// Never fails. A file that is not whole, being no store at all, larger than the game writes one, or holding a value
+// that can't be read as the checks judge it, is logged and the backup is tried under the same checks. If the backup is
+// whole, the file is kept aside (see KeepAside). If neither is, what can be read of the file is played, without the
+// values that it lost, each of which is logged; the backup is played instead if the file is no store at all, or if the
+// file has lost all of the player's progress and the backup has not. A copy that is a store is then kept aside as it is
+// (see KeepCopyAside), and stays in place. A file that can't be read now, for want of permission, file handles or
+// memory, or for an error of the disk, is no damage: it is reported and left as it is, and the store is then not to be
+// written in this run.
 LoadedPreferences LoadPreferences(const std::filesystem::path& folder, const PreferenceChecks& checks = {});
 
 // Throws std::system_error, or std::runtime_error for a store that is too large even without its spare keys; either
