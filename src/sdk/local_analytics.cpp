@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -70,6 +72,7 @@ void LocalAnalytics::Initialize() {
   const bool isFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(_folder / kFileName, missing));
   const std::uintmax_t size = isFile ? std::filesystem::file_size(_folder / kFileName, missing) : 0;
   _fileBytes = missing ? 0 : size;
+  _file = std::make_unique<engine::SavedFileAppender>(_folder / kFileName);
 }
 
 void LocalAnalytics::Send(const ProgressionEvent& event) {
@@ -101,23 +104,26 @@ void LocalAnalytics::Send(const BusinessEvent& event) {
 }
 
 void LocalAnalytics::Flush() {
-  if (_pending.empty()) return;
-  const std::filesystem::path path = _folder / kFileName;
-  const std::string lines = std::exchange(_pending, {});
-  std::string failure;
-  try {
-    // A link, a folder, a pipe or a device in the log's place is not written through: it is moved aside, as a damaged
-    // file is, and the log begun anew.
-    if (engine::IsOtherThanRegularFile(path) && engine::KeepAside(path)) _fileBytes = lines.size();
-    engine::AppendToSavedFile(path, lines);
-  } catch (const std::system_error& error) {
-    failure = error.what();
-  }
-  const bool wasFailing = std::exchange(_isFailing, !failure.empty());
+  if (!_file) return;
+  ReportOutcome();
+  if (!_pending.empty()) _file->Append(std::exchange(_pending, {}));
+}
+
+void LocalAnalytics::FlushAndWait() {
+  Flush();
+  if (!_file) return;
+  _file->WaitUntilIdle();
+  ReportOutcome();
+}
+
+void LocalAnalytics::ReportOutcome() {
+  const std::optional<std::string> failure = _file->TakeOutcome();
+  if (!failure) return;
+  const bool wasFailing = std::exchange(_isFailing, !failure->empty());
   // Its own report: a failure to save progress must not hide behind it, nor it behind one.
   if (_isFailing && !wasFailing) {
-    engine::LogError("Analytics events cannot be written to {} ({}), and are dropped until they can.", path.string(),
-                     failure);
+    engine::LogError("Analytics events cannot be written to {} ({}), and are dropped until they can.",
+                     _file->Path().string(), *failure);
   }
 }
 
@@ -130,7 +136,7 @@ void LocalAnalytics::Record(const Node& event) {
 }
 
 void LocalAnalytics::Rotate() {
-  Flush();
+  FlushAndWait();
   std::error_code failure;  // the file then goes on growing until the next attempt
   const std::filesystem::path rotated = _folder / kRotatedFileName;
   if (std::filesystem::is_directory(std::filesystem::symlink_status(rotated, failure))) engine::KeepAside(rotated);
@@ -141,7 +147,7 @@ void LocalAnalytics::Rotate() {
 void AnalyticsSpecialEvents::OnCreate() {
   auto& service = Owner().RequireComponent<LocalAnalytics>();
   engine::Phases().EndOfFrame.Subscribe(service, [&service] { service.Flush(); });
-  engine::App().Suspending.Subscribe(service, [&service] { service.Flush(); });
+  engine::App().Suspending.Subscribe(service, [&service] { service.FlushAndWait(); });
 }
 
 }  // namespace sdk

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/content/node.h"
+#include "engine/storage/saved_file_appender.h"
 #include "sdk/analytics_service.h"
 
 namespace sdk {
@@ -24,18 +26,22 @@ class LocalAnalytics final : public IAnalyticsService {
   void Send(const AdEvent& event) override;
   void Send(const BusinessEvent& event) override;
 
-  // Appends the events that were sent since the last time. If that fails they are dropped, and the save folder
-  // reports it.
+  // Hands the events that were sent since the last time to be appended, without waiting for the disk. If that fails
+  // they are dropped, and it is reported once.
   void Flush();
+  // The same, and returns once they are on disk.
+  void FlushAndWait();
 
  protected:
-  void OnDestroy() override { Flush(); }
+  void OnDestroy() override { FlushAndWait(); }
 
  private:
   void Record(const engine::Node& event);
   void Rotate();
+  void ReportOutcome();
 
-  std::filesystem::path _folder;  // empty until initialised
+  std::filesystem::path _folder;                     // empty until initialised
+  std::unique_ptr<engine::SavedFileAppender> _file;  // made when initialised
   std::string _pending;
   std::uintmax_t _fileBytes = 0;  // counting what is pending
   bool _isFailing = false;

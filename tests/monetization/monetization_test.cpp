@@ -42,6 +42,8 @@ void MonetizationTest::LoadAds() {
 std::vector<std::string> MonetizationTest::RecordedEvents() {
   engine::Tasks().WaitUntilIdle();
   Step();
+  engine::Tasks().WaitUntilIdle();  // for the events to be on disk
+  Step();                           // and a failure to write them to be told
   return ReadAnalyticsFile();
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/tasks.h"
 #include "support/engine_test.h"
 
 namespace sdk {
@@ -29,7 +30,11 @@ class LocalAnalyticsTest : public support::EngineTest {
     return service;
   }
 
-  std::string Read(std::string_view name) const { return support::ReadFile(options.SaveDir / name); }
+  // Once the appends that were asked for have ended.
+  std::string Read(std::string_view name) const {
+    engine::Tasks().WaitUntilIdle();
+    return support::ReadFile(options.SaveDir / name);
+  }
 };
 
 TEST_F(LocalAnalyticsTest, AnEventIsOneLineOfJsonWhateverItHolds) {
@@ -125,7 +130,9 @@ TEST_F(LocalAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnce) {
   for (int frame = 0; frame < 3; ++frame) {
     service.Send(DesignEvent{"lost"});
     Step();
+    engine::Tasks().WaitUntilIdle();
   }
+  Step();
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
