@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -87,6 +88,33 @@ std::string WithoutNestedValues(std::string_view text) {
   return flat;
 }
 
+// The object of a store, with its nested values made null. Throws std::runtime_error for a text that is no object, or
+// that would still hold more than `mostValues` values, before it takes the memory to parse them.
+Node ParseMembers(std::string_view text, size_t mostValues) {
+  std::string flat;
+  if (CountJson(text).Containers > 1) text = flat = WithoutNestedValues(text);
+  if (CountJson(text).Values > mostValues) throw std::runtime_error("it holds more values than a store can");
+  Node document = ParseJson(text);
+  if (!document.IsMap()) document.Fail("it is not a JSON object");
+  return document;
+}
+
+PreferenceReading ReadMembers(const Node& document, const PreferenceChecks& checks) {
+  PreferenceReading read;
+  for (const Node& member : document.Items) {
+    read.Values.erase(member.Key);
+    try {
+      PreferenceValue value = ReadValue(member);
+      if (const auto check = checks.find(member.Key); check != checks.end()) check->second.Judge(value);
+      read.Values.emplace(member.Key, std::move(value));
+      read.Lost.erase(member.Key);
+    } catch (const std::runtime_error& error) {
+      read.Lost.insert_or_assign(member.Key, error.what());
+    }
+  }
+  return read;
+}
+
 // A file of the folder, as far as it could be read.
 struct Copy {
   std::filesystem::path Path;
@@ -119,10 +147,7 @@ Copy TryLoad(const std::filesystem::path& path, const PreferenceChecks& checks) 
     const std::optional<std::string> text = ReadSavedFile(path, kMaxReadSize);
     if (!text) return copy;
     copy.IsTooLarge = text->size() > kMaxStoreSize;
-    if (copy.IsTooLarge && CountJson(WithoutNestedValues(*text)).Values > kMostValuesOfALargeFile) {
-      throw std::runtime_error(fmt::format("it is larger than {} bytes, and holds too many values", kMaxStoreSize));
-    }
-    copy.Read = ReadPreferences(*text, checks);
+    copy.Read = ReadMembers(ParseMembers(*text, copy.IsTooLarge ? kMostValuesOfALargeFile : SIZE_MAX), checks);
   } catch (const UnusableSavedFile& error) {
     SetAside(copy, error.what());
   } catch (const std::system_error& error) {
@@ -179,23 +204,7 @@ LoadedPreferences PlayWhatCanBeRead(Copy& file, Copy& backup, const PreferenceCh
 }  // namespace
 
 PreferenceReading ReadPreferences(std::string_view text, const PreferenceChecks& checks) {
-  const bool isFlat = CountJson(text).Containers <= 1;
-  const Node document = isFlat ? ParseJson(text) : ParseJson(WithoutNestedValues(text));
-  if (!document.IsMap()) document.Fail("it is not a JSON object");
-
-  PreferenceReading read;
-  for (const Node& member : document.Items) {
-    read.Values.erase(member.Key);
-    try {
-      PreferenceValue value = ReadValue(member);
-      if (const auto check = checks.find(member.Key); check != checks.end()) check->second.Judge(value);
-      read.Values.emplace(member.Key, std::move(value));
-      read.Lost.erase(member.Key);
-    } catch (const std::runtime_error& error) {
-      read.Lost.insert_or_assign(member.Key, error.what());
-    }
-  }
-  return read;
+  return ReadMembers(ParseMembers(text, SIZE_MAX), checks);
 }
 
 PreferenceValues ParsePreferences(std::string_view text) {
