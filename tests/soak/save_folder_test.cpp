@@ -604,10 +604,11 @@ bool IsOnDisk(const fs::path& folder, const std::string& bytes) {
   return false;
 }
 
-// Starts the game twice on the folder, and judges both starts against those of the sound save. The store is played if
-// it can be read whole, and so is what can be read of it if no other copy can; otherwise a sound backup is played.
+// Starts the game twice on the folder, and judges both starts against those of the sound save, and a store that has
+// lost its level against how the sound save starts without it. The store is played if it can be read
+// whole, and so is what can be read of it if no other copy can; otherwise a sound backup is played.
 Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const std::vector<Progress>& sound,
-              double freshMegabytes) {
+              const Progress& startWithoutLevel, double freshMegabytes) {
   const support::TempDir root;
   const fs::path folder = root.Path() / "save";
   const fs::path outside = root.Path() / "outside";
@@ -646,9 +647,12 @@ Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const st
     const Progress progress = ProgressOf(output);
     bool isKept = true;
     if (isStorePlayed) {
-      const int level = sweepCase.LosesLevel ? 0 : sound[start].Level.value_or(-1);
+      const std::optional<int> level = sweepCase.LosesLevel ? startWithoutLevel.Level : sound[start].Level;
+      const std::optional<int> money = sweepCase.LosesLevel   ? startWithoutLevel.Money
+                                       : sweepCase.LosesMoney ? 0
+                                                              : kMoneyOfTheFile;
       const bool isWhole = sweepCase.Read == Reading::Whole;
-      isKept = progress.Level == level && (start > 0 || progress.Money == (sweepCase.LosesMoney ? 0 : kMoneyOfTheFile));
+      isKept = progress.Level == level && (start > 0 || progress.Money == money);
       // All that the game reads without a word is played as it stands, and the file stays where it is.
       if (isWhole && !sweepCase.LosesLevel && !sweepCase.LosesProgress)
         isKept &= progress.Earned == sound[start].Earned;
@@ -661,8 +665,9 @@ Outcome Sweep(const Case& sweepCase, Backup beside, const Values& save, const st
     outcome.HasLostProgress |= !isKept;
     if (!isPlaying || !isKept) {
       outcome.Report +=
-          fmt::format("start {}: status {}, {} with money {}, against {}\n{}\n", start + 1, status, progress.Earned,
-                      progress.Money.value_or(-1), sound[start].Earned, errors.substr(0, 600));
+          fmt::format("start {}: status {}, {} with money {}, against {}, and level {} without its level\n{}\n",
+                      start + 1, status, progress.Earned, progress.Money.value_or(-1), sound[start].Earned,
+                      startWithoutLevel.Level.value_or(-1), errors.substr(0, 600));
     }
   }
   std::vector<std::string> outsideNames;
@@ -707,17 +712,24 @@ TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsMoreThanWhatCantBeRead) {
   double worstMemory = 0;
   for (const auto& [name, save] : saves) {
     SCOPED_TRACE(name);
-    // How the sound save starts, twice.
-    std::vector<sweep::Progress> sound;
-    {
+    // How the sound save starts, twice, and how it starts without its level: at the first level, or a later one with
+    // its reward if the saved building of the first is already whole.
+    const auto startTwice = [](const sweep::Values& values) {
+      std::vector<sweep::Progress> starts;
       const support::TempDir folder;
-      WriteFile(folder.Path() / kStore, StoreText(save));
+      WriteFile(folder.Path() / kStore, StoreText(values));
       for (int start = 0; start < 2; ++start) {
         Process game({BuiltProgram("playtest"), "--save-dir", folder.Path()}, "start\nstate\nwait 3\nstats\n");
-        ASSERT_LE(game.Wait(), 1) << game.Errors();
-        sound.push_back(sweep::ProgressOf(game.Output()));
+        EXPECT_LE(game.Wait(), 1) << game.Errors();
+        starts.push_back(sweep::ProgressOf(game.Output()));
       }
-    }
+      return starts;
+    };
+    const std::vector<sweep::Progress> sound = startTwice(save);
+    sweep::Values withoutLevel = save;
+    withoutLevel.erase("qz_current_level");
+    withoutLevel["c_wallet_0"] = kMoneyOfTheFile;
+    const sweep::Progress startWithoutLevel = startTwice(withoutLevel).front();
     // Each case beside a sound backup, and each whose store can be read but not whole also with no backup and with one
     // damaged alike, where all that can be read of the store is played.
     std::vector<std::pair<sweep::Case, sweep::Backup>> cases;
@@ -732,7 +744,7 @@ TEST(SaveFolderSweep, NoDamageLocksThePlayerOutOrCostsMoreThanWhatCantBeRead) {
     for (const auto& [sweepCase, beside] : cases) {
       outcomes.push_back(std::async(std::launch::async, [&, sweepCase, beside] {
         workers.acquire();
-        sweep::Outcome outcome = sweep::Sweep(sweepCase, beside, save, sound, freshMegabytes);
+        sweep::Outcome outcome = sweep::Sweep(sweepCase, beside, save, sound, startWithoutLevel, freshMegabytes);
         workers.release();
         return outcome;
       }));
